@@ -1,0 +1,1 @@
+namespace tt { int build_check() { return 0; } }

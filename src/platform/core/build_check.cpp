@@ -1,0 +1,1 @@
+namespace engine { int build_check() { return 0; } }
