@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Behaviour attached to a GameObject. The world calls the lifecycle methods below; override
+// them publicly (the world detects which ones a type overrides and only walks those lists).
+//
+// Awake and OnEnable run when the object first becomes active in the hierarchy (for a new
+// object or template copy: before the creating call returns); Start runs before the first
+// Update; reactivation calls OnEnable again, never Awake or Start. The order between
+// components is unspecified.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  World& world() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object active in the hierarchy: the state in which callbacks run.
+  bool isActiveAndEnabled() const { return enableCalled_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Starts a routine owned by this component; it runs up to its first wait before returning.
+  // On an inactive component the routine is not started and an error is logged.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  // Ends every routine of this component, as deactivation does.
+  void StopAllRoutines() { ++routineEpoch_; }
+  std::uint32_t routineEpoch() const { return routineEpoch_; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class CallbackList;
+
+  enum Callback : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kStart = 8 };
+  static constexpr int kListCount = 4;  // Update, LateUpdate, FixedUpdate, Start
+
+  template <class T>
+  static constexpr std::uint8_t CallbacksOf();
+
+  GameObject* gameObject_ = nullptr;
+  std::uint32_t routineEpoch_ = 0;
+  int listSlot_[kListCount] = {-1, -1, -1, -1};
+  std::uint8_t callbacks_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+  bool destroyRequested_ = false;
+};
+
+template <class T>
+constexpr std::uint8_t Component::CallbacksOf() {
+  std::uint8_t mask = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) mask |= kStart;
+  return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, Scene& scene, std::string name)
+    : world_(world), scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+Scene& GameObject::scene() const { return *scene_; }
+
+void GameObject::SetActive(bool active) {
+  activeSelf_ = active;
+  RefreshActivation();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks) {
+  Component& added = *component;
+  added.gameObject_ = this;
+  added.callbacks_ = callbacks;
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_) Activate(added);
+}
+
+void GameObject::RefreshActivation() {
+  const Transform* parent = transform_.parent();
+  const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
+  const bool active = activeSelf_ && parentActive && !underConstruction_ && !destroying_;
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+
+  // Callbacks may add components, reparent or destroy children, or flip this object again;
+  // walk by index and by handle, and stop as soon as the state changed under us.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (active) {
+      Activate(*components_[i]);
+    } else {
+      Deactivate(*components_[i], true);
+    }
+    if (activeInHierarchy_ != active) return;
+  }
+  std::vector<Ref<GameObject>> children;
+  children.reserve(transform_.children_.size());
+  for (const auto& child : transform_.children_) children.emplace_back(*child);
+  for (const Ref<GameObject>& child : children) {
+    if (child && child->transform_.parent_ == &transform_) child->RefreshActivation();
+  }
+}
+
+void GameObject::Activate(Component& component) {
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    world_.Guarded(component, "Awake", [&] { component.Awake(); });
+  }
+  if (component.enabled_ && !component.enableCalled_ && activeInHierarchy_) {
+    component.enableCalled_ = true;
+    world_.Register(component);
+    world_.Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+  }
+}
+
+void GameObject::Deactivate(Component& component, bool objectLeaves) {
+  if (objectLeaves) ++component.routineEpoch_;
+  if (!component.enableCalled_) return;
+  component.enableCalled_ = false;
+  world_.Unregister(component);
+  world_.Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void GameObject::SetSceneRecursive(Scene& scene) {
+  scene_ = &scene;
+  for (const auto& child : transform_.children_) child->SetSceneRecursive(scene);
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/math/rotation.h"
+
+namespace engine {
+
+glm::vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(glm::vec3 position) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+void Transform::SetRotation(glm::quat rotation) {
+  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+}
+
+void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees.x, degrees.y, degrees.z)); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = Euler(degrees.x, degrees.y, degrees.z);
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
+  const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
+  const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+glm::vec3 Transform::TransformVector(glm::vec3 local) const {
+  const glm::vec3 inParent = localRotation_ * (localScale_ * local);
+  return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 up) {
+  const glm::vec3 direction = worldPoint - position();
+  if (glm::dot(direction, direction) > 0) SetRotation(LookRotation(direction, up));
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees) {
+  localRotation_ = localRotation_ * Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
+}
+
+Transform& Transform::root() {
+  Transform* at = this;
+  while (at->parent_) at = at->parent_;
+  return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* at = this; at; at = at->parent_) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+std::vector<std::unique_ptr<GameObject>>& Transform::OwningList() {
+  return parent_ ? parent_->children_ : owner_.scene_->roots_;
+}
+
+std::unique_ptr<GameObject> Transform::TakeFromOwner() {
+  auto& list = OwningList();
+  // From the back: pools take and return their most recent objects.
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& o) { return o.get() == &owner_; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  list.erase(std::next(it).base());
+  return self;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(*this)) {
+    throw std::invalid_argument("Cannot parent " + owner_.name() + " under its own descendant " +
+                                parent->owner_.name());
+  }
+  const glm::vec3 position = this->position();
+  const glm::quat rotation = this->rotation();
+  const glm::vec3 scale = lossyScale();
+
+  std::unique_ptr<GameObject> self = TakeFromOwner();
+  parent_ = parent;
+  OwningList().push_back(std::move(self));
+  if (parent) owner_.SetSceneRecursive(*parent->owner_.scene_);
+
+  if (worldPositionStays) {
+    SetPosition(position);
+    SetRotation(rotation);
+    localScale_ = parent ? scale / parent->lossyScale() : scale;
+  }
+  owner_.RefreshActivation();
+}
+
+Transform& Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) {
+    throw std::out_of_range("Child index " + std::to_string(index) + " out of range for " + owner_.name());
+  }
+  return children_[static_cast<size_t>(index)]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = const_cast<Transform*>(this)->OwningList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].get() == &owner_) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = OwningList();
+  const int last = static_cast<int>(list.size()) - 1;
+  const int from = GetSiblingIndex();
+  const int to = std::clamp(index, 0, last);
+  if (from < to) {
+    std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+  } else if (from > to) {
+    std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+  }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(OwningList().size()) - 1); }
+
+Transform* Transform::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& child : children_) {
+    if (child->name() != head) continue;
+    if (slash == std::string_view::npos) return &child->transform();
+    if (Transform* found = child->transform().Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

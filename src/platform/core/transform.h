@@ -1,0 +1,92 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of a GameObject relative to its parent, and the ordered list of
+// its children, which it owns. World values are composed from the parents on every read, so
+// they are always current; keep hierarchies shallow where thousands of objects move.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  glm::vec3 localPosition() const { return localPosition_; }
+  glm::quat localRotation() const { return localRotation_; }
+  glm::vec3 localScale() const { return localScale_; }
+  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void SetLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
+  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  // World scale as if no parent were rotated (exact without skew).
+  glm::vec3 lossyScale() const;
+  void SetPosition(glm::vec3 position);
+  void SetRotation(glm::quat rotation);
+  void SetPositionAndRotation(glm::vec3 position, glm::quat rotation);
+
+  // Euler angles in degrees, applied z, then x, then y.
+  glm::vec3 eulerAngles() const;
+  glm::vec3 localEulerAngles() const;
+  void SetEulerAngles(glm::vec3 degrees);
+  void SetLocalEulerAngles(glm::vec3 degrees);
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+  glm::vec3 TransformDirection(glm::vec3 local) const { return rotation() * local; }
+  glm::vec3 InverseTransformDirection(glm::vec3 world) const;
+  // A vector with rotation and scale but no translation.
+  glm::vec3 TransformVector(glm::vec3 local) const;
+  glm::mat4 localToWorldMatrix() const;
+
+  // Turns the forward axis towards a world point, keeping `up` as close as possible.
+  void LookAt(glm::vec3 worldPoint, glm::vec3 up = glm::vec3(0, 1, 0));
+  void Rotate(glm::vec3 eulerDegrees);  // in local space
+
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  // With worldPositionStays the object keeps its world pose; otherwise its local values.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  bool IsChildOf(const Transform& ancestor) const;
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A direct child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class World;
+
+  std::vector<std::unique_ptr<GameObject>>& OwningList();
+  std::unique_ptr<GameObject> TakeFromOwner();
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  glm::vec3 localPosition_{0};
+  glm::quat localRotation_{1, 0, 0, 0};
+  glm::vec3 localScale_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/probe.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::Probe;
+using testing::StepFrames;
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  World world;
+  std::vector<std::string> journal;
+
+  std::vector<std::string> Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(Lifecycle, AwakeAndOnEnableRunBeforeAddComponentReturnsStartBeforeFirstUpdate) {
+  GameObject& object = world.CreateGameObject("a");
+  object.AddComponent<Probe>(journal, "a");
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable"));
+
+  world.Step(testing::kFrame);
+  EXPECT_THAT(Take(), ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+  world.Step(testing::kFrame);
+  EXPECT_THAT(Take(), ElementsAre("a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, ReactivationCallsOnEnableAgainButNeverAwakeOrStart) {
+  GameObject& object = world.CreateGameObject("a");
+  object.AddComponent<Probe>(journal, "a");
+  StepFrames(world, 1);
+  Take();
+
+  object.SetActive(false);
+  StepFrames(world, 1);
+  object.SetActive(true);
+  StepFrames(world, 1);
+  EXPECT_THAT(Take(), ElementsAre("a.OnDisable", "a.OnEnable", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, ComponentOnInactiveObjectWaitsForActivationToAwake) {
+  GameObject& parent = world.CreateGameObject("parent");
+  parent.SetActive(false);
+  GameObject& child = world.CreateGameObject("child", &parent.transform());
+  child.AddComponent<Probe>(journal, "child");
+  StepFrames(world, 2);
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+
+  parent.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("child.Awake", "child.OnEnable"));
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButGetsNoEnableOrUpdates) {
+  GameObject& object = world.CreateGameObject("a");
+  object.SetActive(false);
+  Probe& probe = object.AddComponent<Probe>(journal, "a");
+  probe.SetEnabled(false);
+  object.SetActive(true);
+  StepFrames(world, 1);
+  EXPECT_THAT(Take(), ElementsAre("a.Awake"));
+
+  probe.SetEnabled(true);
+  StepFrames(world, 1);
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+// A template's components see each other in Awake: the copy is complete before any of it wakes.
+class NeedsSibling : public Component {
+ public:
+  explicit NeedsSibling(bool& sawSibling) : sawSibling_(sawSibling) {}
+  void Awake() override { sawSibling_ = GetComponent<Probe>() != nullptr; }
+
+ private:
+  bool& sawSibling_;
+};
+
+TEST_F(Lifecycle, InstantiateWakesTheWholeCopyOnceItIsBuiltAndBeforeReturning) {
+  bool sawSibling = false;
+  Prefab prefab{"soldier", [&](GameObject& root) {
+                  root.AddComponent<NeedsSibling>(sawSibling);
+                  root.AddComponent<Probe>(journal, "root");
+                  GameObject& hand = root.world().CreateGameObject("hand", &root.transform());
+                  hand.AddComponent<Probe>(journal, "hand");
+                  EXPECT_THAT(journal, IsEmpty());
+                }};
+  GameObject& copy = world.Instantiate(prefab, nullptr, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+  EXPECT_TRUE(sawSibling);
+  EXPECT_THAT(Take(), ElementsAre("root.Awake", "root.OnEnable", "hand.Awake", "hand.OnEnable"));
+  EXPECT_EQ(copy.name(), "soldier");
+  EXPECT_EQ(copy.transform().position(), glm::vec3(1, 2, 3));
+  EXPECT_NE(copy.transform().Find("hand"), nullptr);
+}
+
+TEST_F(Lifecycle, ComponentEnabledDuringUpdateWaitsForTheNextFrame) {
+  struct Spawner : Component {
+    std::vector<std::string>* journal;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      world().CreateGameObject("late").AddComponent<Probe>(*journal, "late");
+    }
+  };
+  world.CreateGameObject("spawner").AddComponent<Spawner>().journal = &journal;
+  StepFrames(world, 1);
+  EXPECT_THAT(Take(), ElementsAre("late.Awake", "late.OnEnable"));
+  StepFrames(world, 1);
+  EXPECT_THAT(Take(), ElementsAre("late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"));
+}
+
+TEST_F(Lifecycle, ComponentDisabledDuringTheWalkIsNotCalledAgainThatFrame) {
+  GameObject& victim = world.CreateGameObject("victim");
+  struct Disabler : Component {
+    GameObject* target = nullptr;
+    void Update() override { target->SetActive(false); }
+  };
+  // The disabler is added after the victim, so it may run before or after it; either way the
+  // victim gets at most the one Update that preceded the disabling.
+  victim.AddComponent<Probe>(journal, "v");
+  world.CreateGameObject("disabler").AddComponent<Disabler>().target = &victim;
+  StepFrames(world, 3);
+  const auto calls = Take();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "v.Update"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "v.LateUpdate"), 0);
+}
+
+TEST_F(Lifecycle, PauseAndQuitReachEnabledComponentsOfActiveObjectsAndQuitOnlyOnce) {
+  world.CreateGameObject("on").AddComponent<Probe>(journal, "on");
+  GameObject& off = world.CreateGameObject("off");
+  off.AddComponent<Probe>(journal, "off");
+  off.SetActive(false);
+  Take();
+
+  world.NotifyApplicationPause(true);
+  world.NotifyApplicationPause(false);
+  world.NotifyApplicationQuit();
+  world.NotifyApplicationQuit();
+  EXPECT_THAT(Take(), ElementsAre("on.Pause(true)", "on.Pause(false)", "on.Quit"));
+}
+
+}  // namespace
+}  // namespace engine
