@@ -1,1 +1,0 @@
-namespace tt { int build_check() { return 0; } }
