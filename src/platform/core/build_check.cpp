@@ -1,1 +1,0 @@
-namespace engine { int build_check() { return 0; } }
