@@ -1,9 +1,19 @@
 #pragma once
-// Temporary stand-in until the real log lands.
-#include <iostream>
+
 #include <string_view>
+
+#include "platform/log/log_level.h"
+
+// The game's log: one line per message on stderr, with the level in the line. Messages are finished
+// texts (build them with engine::Format). Safe to call from any thread.
 namespace engine::log {
-inline void Info(std::string_view s) { std::cerr << "[info] " << s << "\n"; }
-inline void Warning(std::string_view s) { std::cerr << "[warning] " << s << "\n"; }
-inline void Error(std::string_view s) { std::cerr << "[error] " << s << "\n"; }
+
+void Debug(std::string_view message);
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+
+// Messages below the threshold are dropped, for stderr and LogCapture alike. Starts at Info.
+void SetLevel(LogLevel threshold);
+
 }  // namespace engine::log

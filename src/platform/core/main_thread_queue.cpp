@@ -1,0 +1,33 @@
+#include "platform/core/main_thread_queue.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "platform/log/log.h"
+
+namespace engine {
+
+void MainThreadQueue::Post(std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(action));
+}
+
+void MainThreadQueue::Drain() {
+  {
+    std::lock_guard lock(mutex_);
+    running_.swap(pending_);
+  }
+  for (auto& action : running_) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      log::Error(std::string("Main-thread action failed: ") + error.what());
+    } catch (...) {
+      log::Error("Main-thread action failed with a non-standard exception");
+    }
+  }
+  running_.clear();
+}
+
+}  // namespace engine
