@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/callback_list.h"
@@ -18,6 +20,12 @@
 #include "platform/core/time.h"
 
 namespace engine {
+
+// Base of the engine systems a world carries (tweens, physics, input and the like).
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+};
 
 // Everything that lives in one run of the game: the loaded scenes and their objects, the
 // clocks, the per-frame callback lists, the routines and the scene build list. Main thread only.
@@ -88,6 +96,11 @@ class World {
   void NotifyApplicationQuit();
   bool quitNotified() const { return quitNotified_; }
 
+  // The world's instance of an engine system, made with T(World&) on first use and kept until
+  // the world ends, after its objects are gone.
+  template <class T>
+  T& system();
+
   // --- for the engine's own parts ---
 
   RoutineScheduler& routines() { return routines_; }
@@ -132,6 +145,8 @@ class World {
 
   Time time_;
   FrameHooks hooks_;
+  // After the hooks: systems remove their hooks when they go.
+  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
   MainThreadQueue mainThread_;
   RoutineScheduler routines_;
   CallbackList updates_{0};
@@ -162,6 +177,14 @@ T* World::FindObjectOfType() const {
     }
   }
   return nullptr;
+}
+
+template <class T>
+T& World::system() {
+  static_assert(std::is_base_of_v<WorldSystem, T>);
+  auto& slot = systems_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_unique<T>(*this);
+  return static_cast<T&>(*slot);
 }
 
 template <class Call>
