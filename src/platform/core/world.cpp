@@ -57,8 +57,9 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
   Time& t = time_;
   t.fixedAccumulator_ += t.deltaTime_;
-  // The margin keeps a frame of exactly one step from losing it to rounding.
-  while (t.fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime_) {
+  // The margin keeps a frame worth a whole number of steps from losing one to float rounding.
+  const double margin = t.fixedDeltaTime_ * 1e-4;
+  while (t.fixedAccumulator_ + margin >= t.fixedDeltaTime_) {
     t.fixedAccumulator_ -= t.fixedDeltaTime_;
     t.fixedTime_ += t.fixedDeltaTime_;
     t.inFixedStep_ = true;

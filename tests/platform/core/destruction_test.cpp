@@ -14,8 +14,8 @@ struct Marker : Component {};
 
 class Destruction : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports
   World world;
-  std::vector<std::string> journal;
 };
 
 TEST_F(Destruction, ChildDestroyedThisFrameIsStillFoundThisFrameAndGoneTheNext) {

@@ -13,8 +13,8 @@ using testing::StepFrames;
 
 class Lifecycle : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports
   World world;
-  std::vector<std::string> journal;
 
   std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/probe.h"
+#include <thread>
+
+#include "platform/log/log_capture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::kFrame;
+using testing::StepFrames;
+
+struct Thrower : Component {
+  void Update() override { throw std::runtime_error("update failed"); }
+};
+
+struct Counter : Component {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST(FrameLoop, ACallbackThatThrowsIsLoggedAndTheNextCallbackStillRuns) {
+  World world;
+  LogCapture log;
+  world.CreateGameObject("bad").AddComponent<Thrower>();
+  Counter& after = world.CreateGameObject("good").AddComponent<Counter>();
+  StepFrames(world, 2);
+  EXPECT_EQ(after.updates, 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in Update of bad (engine::(anonymous namespace)::Thrower): update failed"));
+}
+
+TEST(FrameLoop, PhasesRunInTheirOrder) {
+  World world;
+  std::vector<std::string> journal;
+  world.CreateGameObject("c").AddComponent<testing::Probe>(journal, "c");
+  for (auto [phase, label] : {std::pair{FramePhase::Draw, "draw"}, {FramePhase::Input, "input"},
+                              {FramePhase::EndOfFrame, "end"}, {FramePhase::PhysicsStep, "physics"},
+                              {FramePhase::AfterUpdates, "after"}, {FramePhase::Tweens, "tweens"}}) {
+    world.hooks().Add(phase, [&journal, label = std::string(label)] { journal.push_back(label); });
+  }
+  journal.clear();
+  world.Step(kFrame);
+  EXPECT_THAT(journal, ElementsAre("input", "c.Start", "c.FixedUpdate", "physics", "c.Update", "tweens",
+                                   "c.LateUpdate", "after", "draw", "end"));
+}
+
+TEST(FrameLoop, HookRemovedDuringTheWalkIsNotCalledAgain) {
+  World world;
+  int calls = 0;
+  HookId second;
+  world.hooks().Add(FramePhase::Tweens, [&] { world.hooks().Remove(second); });
+  second = world.hooks().Add(FramePhase::Tweens, [&] { ++calls; });
+  StepFrames(world, 3);
+  EXPECT_EQ(calls, 0);
+}
+
+struct ClockCase {
+  const char* name;
+  float timeScale;
+  float realDelta;
+  int frames;
+  double gameTime;
+  double unscaledTime;
+  int fixedSteps;
+};
+
+class Clocks : public ::testing::TestWithParam<ClockCase> {};
+
+struct FixedCounter : Component {
+  int steps = 0;
+  float delta = 0;
+  void FixedUpdate() override {
+    ++steps;
+    delta = world().time().deltaTime();
+  }
+};
+
+TEST_P(Clocks, AdvanceByScaledUnscaledAndFixedTime) {
+  const ClockCase& c = GetParam();
+  World world;
+  FixedCounter& fixed = world.CreateGameObject("f").AddComponent<FixedCounter>();
+  world.time().SetTimeScale(c.timeScale);
+  for (int i = 0; i < c.frames; ++i) world.Step(c.realDelta);
+  EXPECT_NEAR(world.time().time(), c.gameTime, 1e-6);
+  EXPECT_NEAR(world.time().unscaledTime(), c.unscaledTime, 1e-6);
+  EXPECT_EQ(fixed.steps, c.fixedSteps);
+  EXPECT_EQ(world.time().frameCount(), c.frames);
+  if (c.fixedSteps > 0) {
+    EXPECT_FLOAT_EQ(fixed.delta, world.time().fixedDeltaTime());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Clocks,
+    ::testing::Values(ClockCase{"one_step_per_frame", 1, kFrame, 60, 1, 1, 60},
+                      ClockCase{"frozen", 0, kFrame, 60, 0, 1, 0},
+                      ClockCase{"fast_army", 1.5f, kFrame, 60, 1.5, 1, 90},
+                      // A 2 s stall counts as the longest accepted frame, not 120 physics steps.
+                      ClockCase{"stall_is_clamped", 1, 2.0f, 1, 1.0 / 3.0, 1.0 / 3.0, 20}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(FrameLoop, RealTimeIsTheWallClockSinceStart) {
+  World world;
+  world.time().SetTimeScale(0);
+  world.Step(2.0f);
+  EXPECT_DOUBLE_EQ(world.time().realtimeSinceStartup(), 2.0);
+}
+
+struct SystemProbe : WorldSystem {
+  explicit SystemProbe(World&) { ++made; }
+  static inline int made = 0;
+};
+
+TEST(FrameLoop, ASystemIsMadeOncePerWorld) {
+  World world;
+  SystemProbe::made = 0;
+  SystemProbe& first = world.system<SystemProbe>();
+  EXPECT_EQ(&world.system<SystemProbe>(), &first);
+  World other;
+  other.system<SystemProbe>();
+  EXPECT_EQ(SystemProbe::made, 2);
+}
+
+TEST(FrameLoop, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
+  World world;
+  std::vector<std::string> journal;
+  world.CreateGameObject("c").AddComponent<testing::Probe>(journal, "c");
+  StepFrames(world, 1);
+  journal.clear();
+  std::thread([&] { world.mainThread().Post([&] { journal.push_back("posted"); }); }).join();
+  world.Step(kFrame);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "posted");
+}
+
+}  // namespace
+}  // namespace engine
