@@ -33,8 +33,8 @@ TEST(FrameLoop, ACallbackThatThrowsIsLoggedAndTheNextCallbackStillRuns) {
 }
 
 TEST(FrameLoop, PhasesRunInTheirOrder) {
-  World world;
   std::vector<std::string> journal;
+  World world;
   world.CreateGameObject("c").AddComponent<testing::Probe>(journal, "c");
   for (auto [phase, label] : {std::pair{FramePhase::Draw, "draw"}, {FramePhase::Input, "input"},
                               {FramePhase::EndOfFrame, "end"}, {FramePhase::PhysicsStep, "physics"},
@@ -125,8 +125,8 @@ TEST(FrameLoop, ASystemIsMadeOncePerWorld) {
 }
 
 TEST(FrameLoop, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
-  World world;
   std::vector<std::string> journal;
+  World world;
   world.CreateGameObject("c").AddComponent<testing::Probe>(journal, "c");
   StepFrames(world, 1);
   journal.clear();
