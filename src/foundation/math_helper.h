@@ -1,0 +1,21 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace tt {
+
+struct MathHelper {
+  // Linear map of [from1, to1] onto [from2, to2], not clamped.
+  static float Remap(float value, float from1, float to1, float from2, float to2);
+  // Unit vector from one point to another; equal points give NaN, so callers pass distinct ones.
+  static glm::vec3 DirectionTo(glm::vec3 from, glm::vec3 target);
+  // The remainder by 360 (sign of the angle), minus 360 when above 180. Angles below -180
+  // keep their remainder: -270 stays -270.
+  static float NormalizeAngle180(float eulerAngle);
+};
+
+struct Vector3Extensions {
+  static glm::vec3 noY(glm::vec3 v) { return {v.x, 0, v.z}; }
+};
+
+}  // namespace tt
