@@ -17,8 +17,8 @@ void BM_FrameOfUpdatingComponents(benchmark::State& state) {
   for (int i = 0; i < 10000; ++i) world.CreateGameObject("ticker").AddComponent<Ticker>();
   world.Step(kFrame);
   for (auto _ : state) world.Step(kFrame);
-  state.counters["us_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * 10000 * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * 10000,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfUpdatingComponents)->Unit(benchmark::kMicrosecond);
 

@@ -55,9 +55,8 @@ void BM_March(benchmark::State& state) {
   }
   world.Step(kFrame);
   for (auto _ : state) world.Step(kFrame);
-  state.counters["us_per_soldier"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * soldiers * 1e-6,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_soldier"] = benchmark::Counter(static_cast<double>(state.iterations()) * soldiers,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_March)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
