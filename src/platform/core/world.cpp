@@ -114,21 +114,17 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
-  BeginConstruction();
-  GameObject& root = CreateGameObject(prefab.name, parent);
-  try {
-    prefab.build(root);
-  } catch (...) {
-    DestroyObjectNow(root);
-    EndConstruction();
-    throw;
-  }
-  EndConstruction();
-  return root;
+  return Build(prefab, parent, nullptr);
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent, glm::vec3 position,
                                glm::quat rotation) {
+  const Pose pose{position, rotation};
+  return Build(prefab, parent, &pose);
+}
+
+// The pose is applied after the template's own build, which may place the root locally.
+GameObject& World::Build(const Prefab& prefab, Transform* parent, const Pose* pose) {
   BeginConstruction();
   GameObject& root = CreateGameObject(prefab.name, parent);
   try {
@@ -138,7 +134,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent, glm::vec
     EndConstruction();
     throw;
   }
-  root.transform().SetPositionAndRotation(position, rotation);
+  if (pose) root.transform().SetPositionAndRotation(pose->position, pose->rotation);
   EndConstruction();
   return root;
 }

@@ -128,6 +128,11 @@ class World {
     std::function<void(Scene&)> listener;
   };
 
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  GameObject& Build(const Prefab& prefab, Transform* parent, const Pose* pose);
   // Objects made while a scene or a template is being built stay inactive until it is done.
   void BeginConstruction();
   void EndConstruction();
