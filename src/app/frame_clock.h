@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+namespace tt {
+
+// The length of each frame. Fixed: every frame is one 1/60 s step, with no waiting, so headless
+// runs are fast and repeatable. Paced: frames start 1/60 s apart on the wall clock and report how
+// long they really took.
+class FrameClock {
+ public:
+  enum class Pacing { Fixed, RealTime };
+
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  explicit FrameClock(Pacing pacing);
+
+  // When paced, sleeps until the next frame is due. Returns the new frame's length in seconds.
+  float NextFrame();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Pacing pacing_;
+  Clock::time_point last_;
+  Clock::time_point due_;
+};
+
+}  // namespace tt

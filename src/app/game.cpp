@@ -1,0 +1,35 @@
+#include "app/game.h"
+
+#include "app/coming_options.h"
+#include "app/stop_signal.h"
+#include "platform/log/format.h"
+#include "platform/log/log.h"
+
+namespace tt {
+
+Game::Game(const Options& options)
+    : frameLimit_(options.frames),
+      secondsLimit_(options.seconds),
+      dataFolder_(options.dataDir ? *options.dataDir : engine::DefaultDataFolder()),
+      clock_(options.headless ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
+  // Before the start line, so that a signal sent on seeing it is never missed.
+  InstallStopSignalHandlers();
+  WarnAboutComingOptions(options);
+  engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
+                                   dataFolder_.Root().string()));
+}
+
+bool Game::ShouldStop() const {
+  const engine::Time& time = world_.time();
+  return StopSignalReceived() || (frameLimit_ && time.frameCount() >= *frameLimit_) ||
+         (secondsLimit_ && time.realtimeSinceStartup() >= *secondsLimit_);
+}
+
+void Game::RunFrame() { world_.Step(clock_.NextFrame()); }
+
+void Game::Quit() {
+  world_.NotifyApplicationQuit();
+  engine::log::Info(engine::Format("Quit after {0} frames", world_.time().frameCount()));
+}
+
+}  // namespace tt

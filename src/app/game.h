@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/frame_clock.h"
+#include "app/options/options.h"
+#include "platform/core/world.h"
+#include "platform/storage/data_folder.h"
+
+namespace tt {
+
+// One run of the game: the data folder, the world and when to stop. Throws std::runtime_error
+// when the data folder cannot be made.
+class Game {
+ public:
+  explicit Game(const Options& options);
+
+  // After --frames frames, --seconds of loop time, or SIGINT/SIGTERM.
+  bool ShouldStop() const;
+  void RunFrame();
+  // Tells every component the game is closing. Call once, after the last frame.
+  void Quit();
+
+ private:
+  std::optional<std::int64_t> frameLimit_;
+  std::optional<double> secondsLimit_;
+  engine::DataFolder dataFolder_;
+  engine::World world_;
+  FrameClock clock_;
+};
+
+}  // namespace tt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/log/log_level.h"
+
+namespace tt {
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const WindowSize&) const = default;
+};
+
+// The answer to the consent prompt, given up front for unattended runs.
+enum class Consent { Agree, Decline };
+
+// How the simulated ad network behaves, so every ad outcome can be played through.
+enum class AdsMode { Fill, NoFill, Dismiss, Fail };
+
+// What the command line asked for. An empty optional means the option was not given.
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::filesystem::path> dataDir{};
+  std::optional<std::uint32_t> seed{};
+  std::optional<std::int64_t> frames{};
+  std::optional<double> seconds{};
+  std::optional<WindowSize> window{};
+  std::optional<std::string> screenshot{};
+  std::optional<std::string> remoteConfig{};
+  std::optional<Consent> consent{};
+  std::optional<AdsMode> ads{};
+  std::optional<int> autoplay{};
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+
+  bool operator==(const Options&) const = default;
+};
+
+}  // namespace tt

@@ -1,0 +1,121 @@
+// Runs the built game as a user would, checking exit codes and what it prints.
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/child_process.h"
+#include "platform/storage/temp_folder_fixture.h"
+
+namespace tt {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kExitTimeout = 30s;
+
+int Count(const std::string& text, std::string_view fragment) {
+  int count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+class GameProcessTest : public engine::TempFolderTest {
+ protected:
+  // Every run keeps its data and output in a folder of its own, away from the user's data.
+  std::vector<std::string> WithDataDir(std::vector<std::string> arguments, const std::string& run) {
+    arguments.push_back("--data-dir=" + (temp_ / run / "data").string());
+    return arguments;
+  }
+  std::filesystem::path OutputFolder(const std::string& run) {
+    std::filesystem::create_directories(temp_ / run);
+    return temp_ / run;
+  }
+};
+
+TEST_F(GameProcessTest, StopsAtTheFirstLimitReached) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string quitLine;
+    std::chrono::duration<double> shortest;
+  };
+  const Case cases[] = {
+      {{"--headless", "--frames", "120"}, "Quit after 120 frames", 0s},
+      // Headless frames are exactly 1/60 s of loop time.
+      {{"--headless", "--seconds", "0.5"}, "Quit after 30 frames", 0s},
+      {{"--headless", "--frames=10", "--seconds=100"}, "Quit after 10 frames", 0s},
+      // Without --headless frames keep to the wall clock.
+      {{"--frames", "30"}, "Quit after 30 frames", 0.45s},
+      {{"--seconds", "0.3"}, "Quit after ", 0.3s},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const std::string name = "run" + std::to_string(run++);
+    const auto start = std::chrono::steady_clock::now();
+    ChildProcess game(TROOPTRAIL_PATH, WithDataDir(c.arguments, name), OutputFolder(name));
+
+    EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, c.shortest);
+    const std::string log = game.Stderr();
+    EXPECT_EQ(Count(log, c.quitLine), 1) << log;
+    EXPECT_EQ(Count(log, "Quit after "), 1) << log;
+    EXPECT_TRUE(std::filesystem::is_directory(temp_ / name / "data"));
+  }
+}
+
+TEST_F(GameProcessTest, BadOptionExitsWithUsageError) {
+  ChildProcess game(TROOPTRAIL_PATH, WithDataDir({"--headless", "--frobnicate"}, "bad"), OutputFolder("bad"));
+
+  EXPECT_EQ(game.WaitForExit(kExitTimeout), 2);
+  EXPECT_EQ(game.Stderr(), "trooptrail: unknown option '--frobnicate'\nTry 'trooptrail --help'.\n");
+  EXPECT_EQ(game.Stdout(), "");
+  EXPECT_FALSE(std::filesystem::exists(temp_ / "bad" / "data"));
+}
+
+TEST_F(GameProcessTest, HelpPrintsUsageAndExits) {
+  ChildProcess game(TROOPTRAIL_PATH, {"--help"}, OutputFolder("help"));
+
+  EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
+  EXPECT_TRUE(game.Stdout().starts_with("Usage: trooptrail")) << game.Stdout();
+  EXPECT_EQ(game.Stderr(), "");
+}
+
+TEST_F(GameProcessTest, ComingOptionsWarnOnceEach) {
+  ChildProcess game(TROOPTRAIL_PATH,
+                    WithDataDir({"--headless", "--frames=1", "--window=540x960", "--screenshot=s.png",
+                                 "--remote-config=config.json", "--consent=agree", "--ads=fill", "--autoplay=2"},
+                                "coming"),
+                    OutputFolder("coming"));
+
+  EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
+  const std::string log = game.Stderr();
+  for (const char* option : {"--window", "--screenshot", "--remote-config", "--consent", "--ads", "--autoplay"}) {
+    EXPECT_EQ(Count(log, std::string(option) + " is not available in this build yet"), 1) << option << "\n" << log;
+  }
+}
+
+TEST_F(GameProcessTest, StopSignalQuitsCleanly) {
+  struct Case {
+    int signal;
+    bool headless;
+  };
+  const Case cases[] = {{SIGTERM, true}, {SIGINT, true}, {SIGTERM, false}};
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "signal " << c.signal << (c.headless ? " headless" : " paced"));
+    const std::string name = "signal" + std::to_string(run++);
+    std::vector<std::string> arguments;
+    if (c.headless) arguments.push_back("--headless");
+    ChildProcess game(TROOPTRAIL_PATH, WithDataDir(arguments, name), OutputFolder(name));
+
+    ASSERT_TRUE(game.WaitForStderr("Started", 10s)) << game.Stderr();
+    game.Signal(c.signal);
+    EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
+    EXPECT_EQ(Count(game.Stderr(), "Quit after "), 1) << game.Stderr();
+  }
+}
+
+}  // namespace
+}  // namespace tt
