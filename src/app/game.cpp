@@ -4,6 +4,7 @@
 #include "app/stop_signal.h"
 #include "platform/log/format.h"
 #include "platform/log/log.h"
+#include "platform/math/random.h"
 
 namespace tt {
 
@@ -14,6 +15,7 @@ Game::Game(const Options& options)
       clock_(options.headless ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
+  if (options.seed) engine::Random::InitState(*options.seed);
   WarnAboutComingOptions(options);
   engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
                                    dataFolder_.Root().string()));
