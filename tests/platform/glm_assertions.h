@@ -9,6 +9,11 @@
 
 namespace engine::testing {
 
+constexpr glm::vec3 kRight(1.0f, 0.0f, 0.0f);
+constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+constexpr glm::vec3 kForward(0.0f, 0.0f, 1.0f);
+const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
+
 inline ::testing::AssertionResult Near(glm::vec3 actual, glm::vec3 expected, float tolerance) {
   if (glm::distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << glm::to_string(actual) << " is not within " << tolerance

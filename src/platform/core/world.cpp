@@ -154,20 +154,19 @@ void World::EndConstruction() {
 }
 
 void World::Destroy(GameObject& object, float delaySeconds) {
-  if (delaySeconds > 0) {
-    delayedDestroys_.push_back({object.Id(), time_.time_ + delaySeconds});
-  } else if (!object.destroyRequested_) {
-    object.destroyRequested_ = true;
-    destroyQueue_.push_back(object.Id());
-  }
+  RequestDestroy(object.Id(), object.destroyRequested_, delaySeconds);
 }
 
 void World::Destroy(Component& component, float delaySeconds) {
+  RequestDestroy(component.Id(), component.destroyRequested_, delaySeconds);
+}
+
+void World::RequestDestroy(ObjectId id, bool& requested, float delaySeconds) {
   if (delaySeconds > 0) {
-    delayedDestroys_.push_back({component.Id(), time_.time_ + delaySeconds});
-  } else if (!component.destroyRequested_) {
-    component.destroyRequested_ = true;
-    destroyQueue_.push_back(component.Id());
+    delayedDestroys_.push_back({id, time_.time_ + delaySeconds});
+  } else if (!requested) {
+    requested = true;
+    destroyQueue_.push_back(id);
   }
 }
 

@@ -142,6 +142,7 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   void LoadPendingScene();
+  void RequestDestroy(ObjectId id, bool& requested, float delaySeconds);
   void FlushDestroyQueue();
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);

@@ -18,10 +18,10 @@ namespace {
 using engine::testing::Near;
 using engine::testing::SameRotation;
 
-constexpr glm::vec3 kRight(1.0f, 0.0f, 0.0f);
-constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
-constexpr glm::vec3 kForward(0.0f, 0.0f, 1.0f);
-const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
+using engine::testing::kForward;
+using engine::testing::kIdentity;
+using engine::testing::kRight;
+using engine::testing::kUp;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
