@@ -7,18 +7,27 @@
 #include "platform/math/random.h"
 
 namespace tt {
+namespace {
+
+// The game's data is installed next to the build's src/ folder, as data/.
+std::filesystem::path ResourceFolder() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+}
+
+}  // namespace
 
 Game::Game(const Options& options)
     : frameLimit_(options.frames),
       secondsLimit_(options.seconds),
-      dataFolder_(options.dataDir ? *options.dataDir : engine::DefaultDataFolder()),
+      application_(world_, engine::DataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder()),
+                   ResourceFolder()),
       clock_(options.headless ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
   if (options.seed) engine::Random::InitState(*options.seed);
   WarnAboutComingOptions(options);
   engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
-                                   dataFolder_.Root().string()));
+                                   application_.persistentData().Root().string()));
 }
 
 bool Game::ShouldStop() const {

@@ -5,12 +5,13 @@
 
 #include "app/frame_clock.h"
 #include "app/options/options.h"
+#include "platform/core/application.h"
 #include "platform/core/world.h"
 #include "platform/storage/data_folder.h"
 
 namespace tt {
 
-// One run of the game: the data folder, the world and when to stop. Throws std::runtime_error
+// One run of the game: the world, the application context and when to stop. Throws std::runtime_error
 // when the data folder cannot be made.
 class Game {
  public:
@@ -25,8 +26,8 @@ class Game {
  private:
   std::optional<std::int64_t> frameLimit_;
   std::optional<double> secondsLimit_;
-  engine::DataFolder dataFolder_;
   engine::World world_;
+  engine::Application application_;
   FrameClock clock_;
 };
 
