@@ -1,27 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "platform/allocation_counter.h"
 #include "platform/core/probe.h"
-
-// Every heap allocation of this test program is counted, so a test can assert that a stretch
-// of frames allocates nothing.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -52,9 +32,9 @@ TEST(FrameAllocation, SteadyFramesOfComponentsRoutinesAndHooksAllocateNothing) {
   world.hooks().Add(FramePhase::Tweens, [&] { ++hookCalls; });
   testing::StepFrames(world, 30);  // lists and buffers reach their steady size
 
-  const long before = allocations.load();
+  const long before = testing::AllocationCount();
   testing::StepFrames(world, 120);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(testing::AllocationCount() - before, 0);
   EXPECT_EQ(hookCalls, 150);
 }
 

@@ -1,27 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "platform/allocation_counter.h"
 #include "platform/core/probe.h"
 #include "platform/tween/delayed_call.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
-// Counts every allocation of this test program, so that a test can see whether a stretch of
-// frames allocated.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -29,9 +13,9 @@ namespace {
 using testing::StepFrames;
 
 long AllocationsOver(World& world, int frames) {
-  const long before = allocations.load();
+  const long before = testing::AllocationCount();
   StepFrames(world, frames);
-  return allocations.load() - before;
+  return testing::AllocationCount() - before;
 }
 
 TEST(TweenAllocation, FramesOfRunningTweensAllocateNoMoreThanFramesWithout) {
