@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/player_progress_helper.h"
+#include "flow/year_one_minutes.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "platform/log/log.h"
@@ -115,7 +116,7 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::OnApplicationQuit() { SavePoint(); }
 
 void GameManager::SavePoint() {
-  Progress.appQuitTime = MinutesSinceYearOne(std::chrono::system_clock::now());
+  Progress.appQuitTime = MinutesSinceYearOne(LocalNow());
   UpdateProgress();
 }
 
