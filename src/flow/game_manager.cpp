@@ -4,6 +4,7 @@
 
 #include "flow/player_progress_helper.h"
 #include "flow/year_one_minutes.h"
+#include "foundation/scene_names.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "platform/log/log.h"

@@ -51,6 +51,7 @@ void SDKManager::Load(std::function<void()> callback) {
       } else {
         engine::log::Error("Could not resolve the analytics services' dependencies: unavailable");
       }
+      self->_reported = true;
     }
     callback();
   });

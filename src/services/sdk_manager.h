@@ -27,6 +27,8 @@ class SDKManager : public SingletonBehaviour<SDKManager>, public ILoading {
   // Calls back once the dependency check has completed, whatever its outcome.
   void Load(std::function<void()> callback) override;
   bool ServicesActive() const { return _servicesActive; }
+  // The dependency check has completed, whatever its outcome.
+  bool HasReported() const { return _reported; }
 
   // The ad service's revenue event for rewarded ads.
   static void OnRVAdRevenuePaid(const std::string& adUnitId, const engine::AdInfo& adInfo);
@@ -42,6 +44,7 @@ class SDKManager : public SingletonBehaviour<SDKManager>, public ILoading {
   engine::Routine WaitForServices();
 
   bool _servicesActive = false;
+  bool _reported = false;
   bool _bannerShown = false;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace tt {
+
+// Registers the game's two scenes with the world: the loading scene at build index 0 and
+// "Main" at 1.
+void RegisterScenes(engine::World& world);
+
+}  // namespace tt
