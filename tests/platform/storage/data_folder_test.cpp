@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scoped_env.h"
 #include "platform/storage/temp_folder_fixture.h"
 
 namespace engine {
@@ -26,32 +27,6 @@ std::set<std::string> Listing(const fs::path& root) {
   }
   return names;
 }
-
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(DefaultDataFolderTest, PrefersAnAbsoluteXdgDataHome) {
   struct Case {
