@@ -27,4 +27,9 @@ Application& Application::Current() {
 
 bool Application::Exists() { return current != nullptr; }
 
+Services& Application::services() const {
+  if (!services_) throw std::logic_error("The application has no services");
+  return *services_;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class World;
+struct Services;
 
 // The running game's context: its world, the app's private data folder with the persistent
 // key-value store, and the read-only resource folder the game ships with. Exactly one exists
@@ -29,6 +30,10 @@ class Application {
   KeyValueStore& prefs() { return prefs_; }
   const std::filesystem::path& resources() const { return resources_; }
 
+  // The outside services; throws std::logic_error before SetServices.
+  Services& services() const;
+  void SetServices(Services* services) { services_ = services; }
+
   // Frames per second the windowed loop paces itself to; headless runs ignore it.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
@@ -38,6 +43,7 @@ class Application {
   DataFolder persistentData_;
   KeyValueStore prefs_;
   std::filesystem::path resources_;
+  Services* services_ = nullptr;
   int targetFrameRate_ = 60;
 };
 

@@ -88,7 +88,7 @@ void AdNetwork::ShowRewarded(const std::string& unitId) {
   showing_ = Showing{unitId, Now()};
   Schedule(0, "rewarded displayed " + unitId, [this, unitId] { rewardedDisplayed_.Invoke(unitId); });
   Schedule(0, "revenue paid " + unitId, [this, unitId] {
-    revenuePaid_.Invoke(unitId, AdInfo{"TestNetwork", kTestRevenue, "", "REWARDED"});
+    revenuePaid_.Invoke(unitId, AdInfo{"TestNetwork", unitId, kTestRevenue, "", "REWARDED"});
   });
 }
 

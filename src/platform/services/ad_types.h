@@ -25,6 +25,7 @@ std::string_view AdErrorName(AdError error);
 // What a shown ad earned.
 struct AdInfo {
   std::string network;
+  std::string adUnit;
   double revenue = 0;  // US dollars for this one impression
   std::string placement;
   std::string format;

@@ -24,23 +24,27 @@ std::string MaskToken(std::string_view token) {
 AttributionService::AttributionService(DataFolder folder)
     : folder_(folder), records_(std::move(folder), "attribution.jsonl") {}
 
-void AttributionService::Start(std::string_view appToken, std::string_view environment) {
-  if (environment != "sandbox" && environment != "production") {
+void AttributionService::Start(const AttributionConfig& config) {
+  if (config.environment != "sandbox" && config.environment != "production") {
     throw std::invalid_argument("Attribution environment must be sandbox or production, not \"" +
-                                std::string(environment) + "\"");
+                                config.environment + "\"");
   }
   if (started()) {
     log::Warning("Attribution is already started; a second start is ignored");
     return;
   }
-  environment_ = environment;
-  const std::string masked = MaskToken(appToken);
+  config_ = config;
+  const std::string masked = MaskToken(config.appToken);
   records_.Append({{"kind", "start"},
                    {"app_token", masked},
-                   {"environment", environment},
+                   {"environment", config.environment},
+                   {"verbose_log", config.verboseLog},
+                   {"send_in_background", config.sendInBackground},
+                   {"launch_deferred_deeplink", config.launchDeferredDeeplink},
+                   {"url_strategy", config.urlStrategy},
                    {"advertising_id", AdvertisingId()},
                    {"device_id", DeviceId()}});
-  log::Info(Format("Attribution started: app {0}, {1}", masked, environment));
+  log::Info(Format("Attribution started: app {0}, {1}", masked, config.environment));
 }
 
 void AttributionService::TrackEvent(std::string_view eventToken) {

@@ -9,6 +9,16 @@
 
 namespace engine {
 
+// How the attribution service is started.
+struct AttributionConfig {
+  std::string appToken;
+  std::string environment = "sandbox";  // or "production"
+  bool verboseLog = false;
+  bool sendInBackground = false;
+  bool launchDeferredDeeplink = false;
+  std::string urlStrategy;  // "india", "china", or empty for the service's default
+};
+
 // Install attribution and revenue tracking, kept locally: the session start, events and ad
 // revenue are lines of "attribution.jsonl" in the data folder and info lines of the log. The app
 // token appears in both only as its first two characters. Main thread only.
@@ -16,10 +26,12 @@ class AttributionService {
  public:
   explicit AttributionService(DataFolder folder);
 
-  // `environment` is "sandbox" or "production"; anything else throws std::invalid_argument.
+  // The environment is "sandbox" or "production"; anything else throws std::invalid_argument.
   // A second start is ignored with a warning.
-  void Start(std::string_view appToken, std::string_view environment);
-  bool started() const { return environment_.has_value(); }
+  void Start(const AttributionConfig& config);
+  // What the service was started with, for callers' tests; empty before Start.
+  const std::optional<AttributionConfig>& config() const { return config_; }
+  bool started() const { return config_.has_value(); }
 
   // Before Start, tracking calls are dropped with a warning.
   void TrackEvent(std::string_view eventToken);
@@ -37,7 +49,7 @@ class AttributionService {
 
   DataFolder folder_;
   JsonLinesFile records_;
-  std::optional<std::string> environment_;
+  std::optional<AttributionConfig> config_;
   std::optional<std::string> advertisingId_;
   std::optional<std::string> deviceId_;
 };

@@ -7,6 +7,7 @@
 namespace engine {
 
 struct PushMessage {
+  std::string from;  // the sender
   std::string title;
   std::string body;
   std::map<std::string, std::string> data;
