@@ -101,7 +101,7 @@ bool IsToken(const std::string& token) {
 }
 
 TEST(ShippedDeploymentSettingsTest, HoldEveryKeyTheGameReads) {
-  const DeploymentSettings settings(std::filesystem::path(TT_SOURCE_DATA_DIR) / "settings" / "deployment.json");
+  const DeploymentSettings settings(std::filesystem::path(TT_SOURCE_DATA) / "settings" / "deployment.json");
   EXPECT_FALSE(settings.GetString("ad_service_key").empty());
   EXPECT_FALSE(settings.GetString("rewarded_ad_unit_default").empty());
   EXPECT_EQ(settings.GetString("attribution_environment"), "sandbox");
