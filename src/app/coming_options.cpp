@@ -12,9 +12,6 @@ void WarnAboutComingOptions(const Options& options) {
   const std::pair<std::string_view, bool> given[] = {
       {"--window", options.window.has_value()},
       {"--screenshot", options.screenshot.has_value()},
-      {"--remote-config", options.remoteConfig.has_value()},
-      {"--consent", options.consent.has_value()},
-      {"--ads", options.ads.has_value()},
       {"--autoplay", options.autoplay.has_value()},
   };
   for (const auto& [name, isGiven] : given) {

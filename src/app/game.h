@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/consent_answer.h"
 #include "app/frame_clock.h"
 #include "app/options/options.h"
 #include "platform/core/application.h"
 #include "platform/core/world.h"
+#include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 
 namespace tt {
 
-// One run of the game: the world, the application context and when to stop. Throws std::runtime_error
+// One run of the game: the world, the application context with its services, and when to stop. Throws std::runtime_error
 // when the data folder cannot be made.
 class Game {
  public:
@@ -28,6 +30,8 @@ class Game {
   std::optional<double> secondsLimit_;
   engine::World world_;
   engine::Application application_;
+  engine::Services services_;
+  std::optional<ConsentAnswer> consent_;
   FrameClock clock_;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "flow/game_manager.h"
 #include "flow/player_progress_helper.h"
@@ -77,7 +78,7 @@ class GameManagerTest : public ::testing::Test {
 };
 
 TEST_F(GameManagerTest, EnteringMainAnnouncesMenuFromMenu) {
-  LogCapture log;
+  engine::LogCapture log;
   world.LoadSceneAsync(1);
   Step();
   EXPECT_THAT(announcements.Take(), ElementsAre(Line(2, "Pre", "Menu", "Menu", "Menu"), Line(2, "Post", "Menu", "Menu", "Menu")));

@@ -45,7 +45,7 @@ TEST(RemoteValueFormatTest, RangesSkipEmptyEntriesAndIgnoreExtraOnes) {
     const char* text;
     std::pair<int, int> expected;
   };
-  for (const Case c : {Case{"50,200", {50, 200}}, {"50, 200", {50, 200}}, {"10,20,30", {10, 20}}, {",-10,,-50", {-10, -50}}}) {
+  for (const Case& c : {Case{"50,200", {50, 200}}, {"50, 200", {50, 200}}, {"10,20,30", {10, 20}}, {",-10,,-50", {-10, -50}}}) {
     EXPECT_EQ(F::Range("k", c.text), c.expected) << c.text;
   }
 }

@@ -20,11 +20,11 @@ template <class Enum>
 using Choice = std::pair<std::string_view, Enum>;
 
 constexpr std::array<Choice<Consent>, 2> kConsents{{{"agree", Consent::Agree}, {"decline", Consent::Decline}}};
-constexpr std::array<Choice<AdsMode>, 4> kAdsModes{{
-    {"fill", AdsMode::Fill},
-    {"nofill", AdsMode::NoFill},
-    {"dismiss", AdsMode::Dismiss},
-    {"fail", AdsMode::Fail},
+constexpr std::array<Choice<engine::AdFill>, 4> kAdsModes{{
+    {"fill", engine::AdFill::Fill},
+    {"nofill", engine::AdFill::NoFill},
+    {"dismiss", engine::AdFill::Dismiss},
+    {"fail", engine::AdFill::Fail},
 }};
 constexpr std::array<std::string_view, 5> kLogLevels{"debug", "info", "warning", "error", "off"};
 
@@ -113,11 +113,11 @@ const std::array<OptionEntry, 13> kOptions{{
      [](Options& o, std::string_view name, std::string_view value) { o.window = ReadWindowSize(name, value); }},
     {"--screenshot", "FILE", "save a screenshot to FILE (not in this build yet)",
      [](Options& o, std::string_view, std::string_view value) { o.screenshot = value; }},
-    {"--remote-config", "SOURCE", "read remote settings from a file path or URL (not in this build yet)",
+    {"--remote-config", "SOURCE", "read the remote configuration from a JSON file or an http(s) URL",
      [](Options& o, std::string_view, std::string_view value) { o.remoteConfig = value; }},
-    {"--consent", "ANSWER", "answer the consent prompt: agree or decline (not in this build yet)",
+    {"--consent", "ANSWER", "answer the consent prompt: agree or decline",
      [](Options& o, std::string_view name, std::string_view value) { o.consent = ReadChoice(name, value, kConsents); }},
-    {"--ads", "MODE", "simulated ads: fill, nofill, dismiss or fail (not in this build yet)",
+    {"--ads", "MODE", "simulated ads: fill, nofill, dismiss or fail",
      [](Options& o, std::string_view name, std::string_view value) { o.ads = ReadChoice(name, value, kAdsModes); }},
     {"--autoplay", "N", "let the game play N levels by itself (not in this build yet)",
      [](Options& o, std::string_view name, std::string_view value) { o.autoplay = ReadPositive<int>(name, value); }},

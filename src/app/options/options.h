@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log/log_level.h"
+#include "platform/services/ad_types.h"
 
 namespace tt {
 
@@ -19,9 +20,6 @@ struct WindowSize {
 // The answer to the consent prompt, given up front for unattended runs.
 enum class Consent { Agree, Decline };
 
-// How the simulated ad network behaves, so every ad outcome can be played through.
-enum class AdsMode { Fill, NoFill, Dismiss, Fail };
-
 // What the command line asked for. An empty optional means the option was not given.
 struct Options {
   bool help = false;
@@ -34,7 +32,7 @@ struct Options {
   std::optional<std::string> screenshot{};
   std::optional<std::string> remoteConfig{};
   std::optional<Consent> consent{};
-  std::optional<AdsMode> ads{};
+  std::optional<engine::AdFill> ads{};
   std::optional<int> autoplay{};
   engine::LogLevel logLevel = engine::LogLevel::Info;
 

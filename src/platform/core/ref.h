@@ -13,8 +13,6 @@ namespace engine {
 // later reuses the memory or the slot. Keep these, not pointers, across frames.
 template <class T>
 class Ref {
-  static_assert(std::is_base_of_v<Object, T>, "Ref points at engine objects only");
-
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
@@ -23,7 +21,11 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : id_(other.Id()) {}
 
-  T* Get() const { return static_cast<T*>(Object::Find(id_)); }
+  T* Get() const {
+    // Here rather than on the class, so a Ref member may name a type that is still incomplete.
+    static_assert(std::is_base_of_v<Object, T>, "Ref points at engine objects only");
+    return static_cast<T*>(Object::Find(id_));
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

@@ -17,6 +17,13 @@ namespace {
 
 constexpr const char* kAppToken = "t7k2qx";
 
+AttributionConfig Config(std::string environment) {
+  AttributionConfig config;
+  config.appToken = kAppToken;
+  config.environment = std::move(environment);
+  return config;
+}
+
 class AttributionServiceTest : public TempFolderTest {
  protected:
   std::filesystem::path Folder() const { return temp_ / "data"; }
@@ -31,7 +38,7 @@ class AttributionServiceTest : public TempFolderTest {
 TEST_F(AttributionServiceTest, StartRecordsTheSessionWithTheAppTokenMasked) {
   AttributionService attribution{DataFolder(Folder())};
   LogCapture capture;
-  attribution.Start({.appToken = kAppToken, .environment = "sandbox"});
+  attribution.Start(Config("sandbox"));
   const auto records = Records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]["kind"], "start");
@@ -46,11 +53,11 @@ TEST_F(AttributionServiceTest, StartRecordsTheSessionWithTheAppTokenMasked) {
 
 TEST_F(AttributionServiceTest, StartTakesOnlyTheTwoEnvironmentsAndOnlyOnce) {
   AttributionService attribution{DataFolder(Folder())};
-  EXPECT_THROW(attribution.Start({.appToken = kAppToken, .environment = "Production"}), std::invalid_argument);
+  EXPECT_THROW(attribution.Start(Config("Production")), std::invalid_argument);
   EXPECT_FALSE(attribution.started());
-  attribution.Start({.appToken = kAppToken, .environment = "production"});
+  attribution.Start(Config("production"));
   LogCapture capture;
-  attribution.Start({.appToken = kAppToken, .environment = "sandbox"});
+  attribution.Start(Config("sandbox"));
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "already started"));
   ASSERT_EQ(Records().size(), 1u);
   EXPECT_EQ(Records()[0]["environment"], "production");
@@ -65,7 +72,7 @@ TEST_F(AttributionServiceTest, TracksEventsAndAdRevenueOnceStarted) {
   EXPECT_EQ(capture.Lines().size(), 2u);
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not started"));
 
-  attribution.Start({.appToken = kAppToken, .environment = "sandbox"});
+  attribution.Start(Config("sandbox"));
   attribution.TrackEvent("lc4m8s");
   attribution.TrackAdRevenue("test_mediation", 0.01, "USD", "TestNetwork", "5f3a9c1e7b2d4086", "level_end");
   attribution.TrackAdRevenue("test_mediation", std::numeric_limits<double>::quiet_NaN(), "USD", "TestNetwork",
