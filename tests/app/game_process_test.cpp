@@ -91,8 +91,11 @@ TEST_F(GameProcessTest, ComingOptionsWarnOnceEach) {
 
   EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
   const std::string log = game.Stderr();
-  for (const char* option : {"--window", "--screenshot", "--remote-config", "--consent", "--ads", "--autoplay"}) {
+  for (const char* option : {"--window", "--screenshot", "--autoplay"}) {
     EXPECT_EQ(Count(log, std::string(option) + " is not available in this build yet"), 1) << option << "\n" << log;
+  }
+  for (const char* option : {"--remote-config", "--consent", "--ads"}) {
+    EXPECT_EQ(Count(log, std::string(option) + " is not available"), 0) << option << "\n" << log;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/messenger.h"
 #include "foundation/messenger_internal.h"
 #include "platform/log/log_capture.h"
+#include "platform/storage/temp_folder_fixture.h"
 
 namespace tt {
 namespace {
@@ -45,7 +46,7 @@ class Announcements {
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "tt_game_manager_test";
+  engine::TempFolder folder;
   engine::World world;
   engine::Application app{world, engine::DataFolder(folder), "unused"};
   GameManager* manager = nullptr;
@@ -60,7 +61,6 @@ class GameManagerTest : public ::testing::Test {
     ASSERT_NE(manager, nullptr);
     manager->Load([] {});
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
@@ -230,8 +230,7 @@ TEST_F(GameManagerTest, PauseAndQuitWriteTheSaveWithAFreshQuitTime) {
 }
 
 TEST(GameManagerBeforeLoad, APauseBeforeTheSaveWasReadLeavesTheFileAlone) {
-  const auto folder = std::filesystem::temp_directory_path() / "tt_game_manager_unread";
-  std::filesystem::remove_all(folder);
+  engine::TempFolder folder;
   {
     engine::World world;
     engine::Application app(world, engine::DataFolder(folder), "unused");
@@ -241,7 +240,6 @@ TEST(GameManagerBeforeLoad, APauseBeforeTheSaveWasReadLeavesTheFileAlone) {
     world.NotifyApplicationQuit();
     EXPECT_EQ(app.persistentData().ReadAll("kzpp"), "stored progress");
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "foundation/levels_configuration.h"
 #include "platform/core/application.h"
 #include "platform/core/world.h"
+#include "platform/storage/temp_folder_fixture.h"
 
 namespace tt::test {
 
@@ -31,25 +32,12 @@ inline void ForgetConfigurations() {
   AdsDisplaySettingsSO::SetInstance(std::nullopt);
 }
 
-struct TempFolder {
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trooptrail-config-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path = pattern;
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::filesystem::path path;
-};
-
 // A running application with its save folder in a temporary folder, and its resources there
 // too unless a test names other ones; no tuning asset is cached before or after a test.
 class ConfigurationTest : public testing::Test {
  protected:
   explicit ConfigurationTest(std::optional<std::filesystem::path> resources = std::nullopt)
-      : app(world, engine::DataFolder(temp.path / "save"), resources ? *resources : temp.path / "resources") {
+      : app(world, engine::DataFolder(temp.path() / "save"), resources ? *resources : temp.path() / "resources") {
     ForgetConfigurations();
   }
   ~ConfigurationTest() override { ForgetConfigurations(); }
@@ -60,7 +48,7 @@ class ConfigurationTest : public testing::Test {
     std::ofstream(folder / fileName) << text;
   }
 
-  TempFolder temp;
+  engine::TempFolder temp;
   engine::World world;
   engine::Application app;
 };

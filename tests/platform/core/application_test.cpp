@@ -4,12 +4,13 @@
 
 #include "platform/core/application.h"
 #include "platform/core/world.h"
+#include "platform/storage/temp_folder_fixture.h"
 
 namespace engine {
 namespace {
 
 TEST(ApplicationTest, ExactlyOneRunsAtATimeAndStaticAccessGoesThroughIt) {
-  const auto folder = std::filesystem::temp_directory_path() / "tt_application_test";
+  TempFolder folder;
   EXPECT_FALSE(Application::Exists());
   EXPECT_THROW(Application::Current(), std::logic_error);
   {
@@ -21,7 +22,6 @@ TEST(ApplicationTest, ExactlyOneRunsAtATimeAndStaticAccessGoesThroughIt) {
     EXPECT_EQ(&Application::Current(), &application) << "a refused second one leaves the first";
   }
   EXPECT_FALSE(Application::Exists());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
