@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "flow/remote_config.h"
+#include "foundation/configuration_fixture.h"
+#include "foundation/messenger_internal.h"
+#include "platform/core/application.h"
+#include "platform/core/world.h"
+#include "platform/services/services.h"
+#include "platform/storage/temp_folder_fixture.h"
+
+namespace tt::test {
+
+// A running game without scenes: a world, the application over a fresh data folder and the
+// shipped resources, and the services, with nothing left behind in the process-wide state
+// (event bus, cached tuning assets, the remote values flag) for the next test.
+class GameServicesTest : public ::testing::Test {
+ protected:
+  explicit GameServicesTest(engine::ServicesOptions options = {})
+      : services(world, app.persistentData(), app.resources(), options) {
+    app.SetServices(&services);
+  }
+  ~GameServicesTest() override {
+    MessengerInternal::Cleanup();
+    ForgetConfigurations();
+    RemoteConfig::DataFetched = false;
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
+  }
+  // Steps until the condition holds; false when it did not within `seconds` of game-loop time.
+  template <class Condition>
+  bool StepUntil(Condition condition, double seconds = 30) {
+    for (int i = 0; i < seconds * 60; ++i) {
+      if (condition()) return true;
+      Step();
+    }
+    return condition();
+  }
+
+  engine::TempFolder folder;
+  engine::World world;
+  engine::Application app{world, engine::DataFolder(folder.path()), TT_SOURCE_DATA};
+  engine::Services services;
+};
+
+}  // namespace tt::test
