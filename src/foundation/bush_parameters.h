@@ -13,6 +13,8 @@ struct BushParameters {
   std::optional<GateType> Type;
   int Number = 0;
   std::pair<int, int> Range{0, 0};
+
+  bool operator==(const BushParameters&) const = default;
 };
 
 }  // namespace tt

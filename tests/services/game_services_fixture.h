@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "flow/remote_config.h"
 #include "foundation/configuration_fixture.h"
 #include "foundation/messenger_internal.h"
@@ -21,11 +24,6 @@ class GameServicesTest : public ::testing::Test {
       : services(world, app.persistentData(), app.resources(), options) {
     app.SetServices(&services);
   }
-  ~GameServicesTest() override {
-    MessengerInternal::Cleanup();
-    ForgetConfigurations();
-    RemoteConfig::DataFetched = false;
-  }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
@@ -39,7 +37,26 @@ class GameServicesTest : public ::testing::Test {
     }
     return condition();
   }
+  // As StepUntil, for work that finishes on a worker thread: waits up to `seconds` of wall clock,
+  // a millisecond per frame.
+  template <class Condition>
+  bool StepUntilDone(Condition condition, double seconds = 10) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  }
 
+  // First, so it goes last: after the world's objects have left the event bus.
+  struct ProcessStateReset {
+    ~ProcessStateReset() {
+      MessengerInternal::Cleanup();
+      ForgetConfigurations();
+      RemoteConfig::DataFetched = false;
+    }
+  } reset;
   engine::TempFolder folder;
   engine::World world;
   engine::Application app{world, engine::DataFolder(folder.path()), TT_SOURCE_DATA};

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "flow/economy_manager.h"
+#include "flow/remote_config.h"
+#include "flow/remote_value_format.h"
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+#include "platform/log/log_capture.h"
+#include "services/game_services_fixture.h"
+#include "services/sdk_manager.h"
+
+namespace tt {
+namespace {
+
+using ::testing::ElementsAre;
+
+BushParameters Multiply(int n) { return {GateType::MultiplyUnits, n, {0, 0}}; }
+BushParameters Add(int n) { return {GateType::AddUnits, n, {0, 0}}; }
+
+// The remote configuration loader and the service start-up it waits for, run as start-up runs
+// them, with the remote values served from a file.
+class RemoteConfigTest : public test::GameServicesTest {
+ protected:
+  explicit RemoteConfigTest(std::string source = "") : GameServicesTest({.remoteConfigSource = source, .adFill = {}}) {}
+
+  // Loads the values; true once the loader has called back.
+  bool LoadValues() {
+    bool loaded = false;
+    sdk = &world.CreateGameObject("SDKManager").AddComponent<SDKManager>();
+    sdk->Load([] {});
+    world.CreateGameObject("RemoteConfig").AddComponent<RemoteConfig>().Load([&loaded] { loaded = true; });
+    return StepUntilDone([&] { return loaded; });
+  }
+
+  SDKManager* sdk = nullptr;
+};
+
+TEST_F(RemoteConfigTest, WithNoRemoteValuesEveryReaderGivesItsDefault) {
+  engine::LogCapture log;
+  ASSERT_TRUE(LoadValues());
+  EXPECT_TRUE(RemoteConfig::DataFetched);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "REMOTE CONFIG LOADED"));
+  EXPECT_EQ(RemoteConfig::GetRange(RemoteConfig::ChestRewardRange), std::make_pair(50, 200));
+  EXPECT_THAT(RemoteConfig::GetBushParameters(), ElementsAre(Multiply(2), Multiply(3), Add(10), Add(20), Add(30), Add(50)));
+  EXPECT_THAT(RemoteConfig::GetLevelPattern(), ElementsAre(1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3));
+  EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded), 15);
+  EXPECT_FLOAT_EQ(RemoteConfig::GetFloat(RemoteConfig::RvNoThanksDelay), 2);
+  EXPECT_EQ(RemoteConfig::GetString(RemoteConfig::LevelSwitch), "");
+  EXPECT_GT(RemoteConfig::GetInt(RemoteConfig::EndOfLevelMaxCoins), 0) << "a usable bound of a level's coins";
+  EXPECT_THAT(RemoteConfig::GetString(RemoteConfig::AndroidRvId), ::testing::MatchesRegex("[0-9a-f]{16}"));
+}
+
+TEST_F(RemoteConfigTest, TheLoaderAnnouncesOnceBeforeCallingBack) {
+  int announcements = 0;
+  struct Listener {
+    int* count;
+    void On() { ++*count; }
+  } listener{&announcements};
+  Messenger<>::AddListener(Message::RemoteConfigsLoaded, &listener, &Listener::On);
+  ASSERT_TRUE(LoadValues());
+  EXPECT_EQ(announcements, 1);
+}
+
+TEST(BushParametersText, NamesMultiplyOrAddByItsFirstCharacter) {
+  EXPECT_EQ(RemoteConfig::ParseBushParameters("x5"), Multiply(5));
+  EXPECT_EQ(RemoteConfig::ParseBushParameters("X2"), Multiply(2));
+  EXPECT_EQ(RemoteConfig::ParseBushParameters("+10"), Add(10));
+  const BushParameters minus = RemoteConfig::ParseBushParameters("-10");
+  EXPECT_FALSE(minus.Type.has_value());
+  EXPECT_EQ(minus.Number, 10);
+  EXPECT_THROW(RemoteConfig::ParseBushParameters("Xten"), RemoteValueFormatError);
+}
+
+// The remote document lives in a folder of its own, made before the game's.
+struct RemoteDocument {
+  RemoteDocument() {
+    std::ofstream(path) << R"({"chest_reward_range": "10, 20, 30", "revive_army": 40, "chest_army_range": "x5,+7",
+                               "rv_no_thanks_delay": "1.5", "cheat_button": "off"})";
+  }
+  engine::TempFolder folder;
+  std::filesystem::path path = folder.path() / "remote.json";
+};
+
+class RemoteValuesFromAFile : private RemoteDocument, public RemoteConfigTest {
+ protected:
+  RemoteValuesFromAFile() : RemoteConfigTest(RemoteDocument::path.string()) {}
+};
+
+TEST_F(RemoteValuesFromAFile, OverrideTheDefaultsAndMalformedOnesRaiseFormatErrors) {
+  ASSERT_TRUE(LoadValues());
+  EXPECT_EQ(RemoteConfig::GetRange(RemoteConfig::ChestRewardRange), std::make_pair(10, 20));
+  EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded), 40);
+  EXPECT_THAT(RemoteConfig::GetBushParameters(), ElementsAre(Multiply(5), Add(7)));
+  EXPECT_FLOAT_EQ(RemoteConfig::GetFloat(RemoteConfig::RvNoThanksDelay), 1.5f);
+  EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ShopRvCoins), 500) << "keys the file leaves out keep their defaults";
+  EXPECT_THROW(RemoteConfig::GetInt(RemoteConfig::IsCheatButtonEnabled), RemoteValueFormatError);
+}
+
+TEST_F(RemoteValuesFromAFile, AManagerOfMainActivatedLaterAppliesThemAtOnce) {
+  ASSERT_TRUE(LoadValues());
+  EconomyManager& economy = world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>();
+  EXPECT_EQ(economy.BushesCurrencyRewardRange, std::make_pair(10, 20));
+  EXPECT_THAT(economy.BushesArmyAddPosibilities, ElementsAre(Multiply(5), Add(7)));
+  EXPECT_EQ(economy.BushesArmyReduceRange, std::make_pair(-10, -50));
+  EXPECT_EQ(economy.LevelRewardRange, std::make_pair(50, 200));
+}
+
+TEST_F(RemoteConfigTest, StartUpGoesOnWithTheDefaultsWhenTheServicesCannotStart) {
+  // A data folder that has become a file cannot be written: the dependency check fails. The
+  // ids the services keep there are made first, as an earlier run would have.
+  services.attribution.AdvertisingId();
+  services.attribution.DeviceId();
+  services.analytics.AppInstanceId();
+  std::filesystem::remove_all(folder.path());
+  std::ofstream(folder.path()) << "not a folder";
+  engine::LogCapture log;
+  ASSERT_TRUE(LoadValues());
+  EXPECT_FALSE(sdk->ServicesActive());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the defaults and stored values are in use"));
+  EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded), 15);
+  std::filesystem::remove(folder.path());
+  std::filesystem::create_directory(folder.path());
+}
+
+}  // namespace
+}  // namespace tt
