@@ -6,6 +6,7 @@
 #include "app/stop_signal.h"
 #include "content/scenes.h"
 #include "foundation/configuration.h"
+#include "foundation/gameplay_configuration.h"
 #include "platform/log/format.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
@@ -39,6 +40,11 @@ Game::Game(const Options& options)
 
   application_.SetServices(&services_);
   Configuration::LoadAll();  // a broken tuning file stops the game here, named
+  if (options.clearAllGameFiles) {
+    GameplayConfiguration::ClearAllGameFiles();
+    cleared_ = true;
+    return;
+  }
   if (options.consent) consent_.emplace(world_, *options.consent);
   RegisterScenes(world_);
   world_.LoadSceneAsync(0);
@@ -46,7 +52,7 @@ Game::Game(const Options& options)
 
 bool Game::ShouldStop() const {
   const engine::Time& time = world_.time();
-  return StopSignalReceived() || (frameLimit_ && time.frameCount() >= *frameLimit_) ||
+  return cleared_ || StopSignalReceived() || (frameLimit_ && time.frameCount() >= *frameLimit_) ||
          (secondsLimit_ && time.realtimeSinceStartup() >= *secondsLimit_);
 }
 

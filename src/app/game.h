@@ -19,7 +19,7 @@ class Game {
  public:
   explicit Game(const Options& options);
 
-  // After --frames frames, --seconds of loop time, or SIGINT/SIGTERM.
+  // After --frames frames, --seconds of loop time, or SIGINT/SIGTERM; at once after clearing.
   bool ShouldStop() const;
   void RunFrame();
   // Tells every component the game is closing. Call once, after the last frame.
@@ -33,6 +33,7 @@ class Game {
   engine::Services services_;
   std::optional<ConsentAnswer> consent_;
   FrameClock clock_;
+  bool cleared_ = false;  // --clear-all-game-files: nothing to run
 };
 
 }  // namespace tt

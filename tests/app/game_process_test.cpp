@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/child_process.h"
+#include "flow/encryptor.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/temp_folder_fixture.h"
 
 namespace tt {
@@ -118,6 +122,46 @@ TEST_F(GameProcessTest, StopSignalQuitsCleanly) {
     EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
     EXPECT_EQ(Count(game.Stderr(), "Quit after "), 1) << game.Stderr();
   }
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+class GameStartUpTest : public engine::TempFolderTest {};
+
+TEST_F(GameStartUpTest, AHeadlessRunReachesTheMenuAndSavesAFreshRecordOnQuit) {
+  const auto data = temp_ / "data";
+  ChildProcess game(TROOPTRAIL_PATH, {"--headless", "--consent", "agree", "--frames", "600", "--data-dir", data.string()},
+                    temp_);
+  ASSERT_EQ(game.WaitForExit(kExitTimeout), 0);
+  const std::string log = game.Stderr();
+  EXPECT_NE(log.find("REMOTE CONFIG LOADED"), std::string::npos) << log;
+  EXPECT_NE(log.find("GameManager state change from Menu to Menu"), std::string::npos) << log;
+
+  const auto saved = engine::DataFolder(data).ReadAll("kzpp");
+  ASSERT_TRUE(saved);
+  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(Encryptor::DecryptBase64(*saved));
+  std::vector<std::string> members;
+  for (const auto& [name, value] : record.items()) members.push_back(name);
+  EXPECT_EQ(members, (std::vector<std::string>{"Level", "globalLevelDoneCount", "tutorialDone", "startingUnits", "coins",
+                                               "allCoinsCollected", "itemsData", "musicOn", "sfxOn", "hapticOn",
+                                               "settingsOn", "appQuitTime", "finishedTutorials", "antiResurection"}));
+  EXPECT_GT(record["appQuitTime"].get<double>(), 1.0e9) << "set by the quit: minutes since year one";
+  EXPECT_EQ(engine::DataFolder(data).ReadAll("prefs.json").value_or("").find("ADSPersonalization") != std::string::npos, true);
+}
+
+TEST_F(GameStartUpTest, ClearAllGameFilesDeletesTheSaveAndTheStoredSettings) {
+  const auto data = temp_ / "data";
+  engine::DataFolder(data).WriteAll("kzpp", "old progress");
+  engine::DataFolder(data).WriteAll("prefs.json", R"({"ADSPersonalization":1})");
+  ChildProcess game(TROOPTRAIL_PATH, {"--headless", "--clear-all-game-files", "--data-dir", data.string()}, temp_);
+  ASSERT_EQ(game.WaitForExit(kExitTimeout), 0);
+  EXPECT_NE(game.Stderr().find("All data cleared!"), std::string::npos) << game.Stderr();
+  EXPECT_FALSE(engine::DataFolder(data).Exists("kzpp"));
+  EXPECT_EQ(engine::DataFolder(data).ReadAll("prefs.json").value_or("{}").find("ADSPersonalization"), std::string::npos);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ enum class Consent { Agree, Decline };
 struct Options {
   bool help = false;
   bool headless = false;
+  bool clearAllGameFiles = false;
   std::optional<std::filesystem::path> dataDir{};
   std::optional<std::uint32_t> seed{};
   std::optional<std::int64_t> frames{};

@@ -31,6 +31,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
       {{"--window=1080x1920"}, {.window = WindowSize{1080, 1920}}},
       {{"--screenshot", "shot.png"}, {.screenshot = "shot.png"}},
       {{"--remote-config=https://example.com/c.json?v=2"}, {.remoteConfig = "https://example.com/c.json?v=2"}},
+      {{"--clear-all-game-files"}, {.clearAllGameFiles = true}},
       {{"--consent", "agree"}, {.consent = Consent::Agree}},
       {{"--consent=decline"}, {.consent = Consent::Decline}},
       {{"--ads", "fill"}, {.ads = engine::AdFill::Fill}},
