@@ -17,12 +17,6 @@ engine::Services& Services() { return engine::Application::Current().services();
 // The attribution service's name for the ad mediation service in use.
 constexpr std::string_view kMediationRevenueSource = "applovin_max_sdk";
 
-std::string UrlStrategy(std::string_view region) {
-  if (region == "IN") return "india";
-  if (region == "CN") return "china";
-  return "";
-}
-
 }  // namespace
 
 void SDKManager::Awake() { world().DontDestroyOnLoad(gameObject()); }
@@ -62,7 +56,7 @@ void SDKManager::Load(std::function<void()> callback) {
   config.verboseLog = true;
   config.sendInBackground = true;
   config.launchDeferredDeeplink = true;
-  config.urlStrategy = UrlStrategy(engine::DeviceRegion());
+  config.urlStrategy = AttributionUrlStrategy(engine::DeviceRegion());
   Services().attribution.Start(config);
 
   StartRoutine(WaitForServices());
@@ -75,6 +69,12 @@ engine::Routine SDKManager::WaitForServices() {
   const std::string advertisingId = Services().attribution.AdvertisingId();
   Services().analytics.LogEvent("user_adid", {{"adjust_id", Services().attribution.DeviceId()},
                                               {"advertising_id", advertisingId}});
+}
+
+std::string SDKManager::AttributionUrlStrategy(std::string_view region) {
+  if (region == "IN") return "india";
+  if (region == "CN") return "china";
+  return "";
 }
 
 void SDKManager::OnRVAdRevenuePaid(const std::string&, const engine::AdInfo& adInfo) {

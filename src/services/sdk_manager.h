@@ -33,6 +33,9 @@ class SDKManager : public SingletonBehaviour<SDKManager>, public ILoading {
   // The ad service's revenue event for rewarded ads.
   static void OnRVAdRevenuePaid(const std::string& adUnitId, const engine::AdInfo& adInfo);
 
+  // "india" for the region "IN", "china" for "CN", else empty: the service's default.
+  static std::string AttributionUrlStrategy(std::string_view region);
+
   // The answer of the last banner request; always false, the game shows none.
   bool bannerShown() const { return _bannerShown; }
 
