@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/shop_item_type.h"
+#include "foundation/shop_item_type.h"
 
 namespace tt {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "foundation/shop_item_type.h"
+
 namespace tt {
 
 class JsonField;
-
-enum class ShopItemType { Skin_01 = 0 };
 
 // Where a skin sits on a soldier; None wears nothing.
 enum class SkinType { None = 0, Hat = 1, Shirt = 2, InHand = 3 };
