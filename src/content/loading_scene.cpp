@@ -5,6 +5,7 @@
 #include "flow/remote_config.h"
 #include "platform/core/world.h"
 #include "services/ads_manager.h"
+#include "services/events_manager.h"
 #include "services/gdpr_controller.h"
 #include "services/sdk_manager.h"
 
@@ -33,6 +34,7 @@ void BuildLoadingScene(engine::World& world) {
   sdk.AddComponent<SDKManager>();
   engine::GameObject& remote = world.CreateGameObject("RemoteConfig");
   remote.AddComponent<RemoteConfig>();
+  world.CreateGameObject("EventsManager").AddComponent<EventsManager>();
 
   world.CreateGameObject("LoadingManager").AddComponent<LoadingManager>().ToLoad = {ads, sdk, remote};
 }

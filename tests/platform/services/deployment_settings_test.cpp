@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,8 +93,9 @@ TEST_F(DeploymentSettingsTest, AKeyThatIsMissingOrOfTheWrongTypeNamesTheFileAndT
   }
 }
 
-bool IsToken(const std::string& token) {
-  if (token.size() != 6) return false;
+// Attribution tokens: app tokens are 12 characters, event tokens 6, all lower-case letters and digits.
+bool IsToken(const std::string& token, std::size_t length = 6) {
+  if (token.size() != length) return false;
   for (const char c : token) {
     if (!std::isdigit(static_cast<unsigned char>(c)) && !std::islower(static_cast<unsigned char>(c))) return false;
   }
@@ -105,10 +107,24 @@ TEST(ShippedDeploymentSettingsTest, HoldEveryKeyTheGameReads) {
   EXPECT_FALSE(settings.GetString("ad_service_key").empty());
   EXPECT_FALSE(settings.GetString("rewarded_ad_unit_default").empty());
   EXPECT_EQ(settings.GetString("attribution_environment"), "sandbox");
-  EXPECT_TRUE(IsToken(settings.GetString("attribution_app_token")));
-  const auto events = settings.GetStringMap("attribution_event_tokens");
-  EXPECT_FALSE(events.empty());
-  for (const auto& [name, token] : events) EXPECT_TRUE(IsToken(token)) << name;
+  EXPECT_TRUE(IsToken(settings.GetString("attribution_app_token"), 12));
+  std::set<std::string> eventTokens;
+  const auto addEventToken = [&](const std::string& token, const std::string& where) {
+    EXPECT_TRUE(IsToken(token)) << where;
+    EXPECT_TRUE(eventTokens.insert(token).second) << where << " repeats " << token;
+  };
+  for (const char* key : {"attribution_event_tokens", "attribution_level_reached_tokens",
+                          "attribution_collected_coins_tokens"}) {
+    const auto tokens = settings.GetStringMap(key);
+    EXPECT_FALSE(tokens.empty()) << key;
+    for (const auto& [name, token] : tokens) addEventToken(token, std::string(key) + "." + name);
+  }
+  for (const std::string& token : settings.GetStringList("attribution_skin_unlocked_tokens")) {
+    addEventToken(token, "attribution_skin_unlocked_tokens");
+  }
+  for (const char* key : {"attribution_rv_watched_token", "attribution_all_skins_unlocked_token"}) {
+    addEventToken(settings.GetString(key), key);
+  }
   for (const char* key : {"privacy_policy_url", "maker_site_url", "store_page_url"}) {
     EXPECT_THAT(settings.GetString(key), testing::StartsWith("https://")) << key;
   }
