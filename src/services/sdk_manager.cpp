@@ -87,8 +87,10 @@ void SDKManager::OnGameStateChange(GameState gameState, GameState) {
     return;
   }
   _bannerShown = false;
+  AdsManager* ads = AdsManager::instance();
+  if (!ads) return;
   const engine::Ref<SDKManager> self(this);
-  AdsManager::instance()->OpenBannerAD([self](bool shown) {
+  ads->OpenBannerAD([self](bool shown) {
     if (self) self->BannerCallback(shown);
   });
 }

@@ -49,10 +49,10 @@ TEST(AttributionTokensTest, ATableWhoseKeysAreNotTheMilestonesIsRefusedByName) {
       {"a skin token added", "attribution_skin_unlocked_tokens", [](nlohmann::json& t) { t.push_back("zz17zz"); },
        "17 tokens"},
   };
-  test::TempFolder temp;
+  engine::TempFolder temp;
   nlohmann::json shipped;
   std::ifstream(std::filesystem::path(TT_SOURCE_DATA) / "settings" / "deployment.json") >> shipped;
-  const auto file = temp.path / "deployment.json";
+  const auto file = temp.path() / "deployment.json";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     nlohmann::json changed = shipped;

@@ -106,9 +106,9 @@ class EventsManagerTest : public testing::Test {
     return services.settings.GetStringList("attribution_skin_unlocked_tokens").at(index);
   }
 
-  test::TempFolder temp;
+  engine::TempFolder temp;
   engine::World world;
-  engine::Application app{world, engine::DataFolder(temp.path), TT_SOURCE_DATA};
+  engine::Application app{world, engine::DataFolder(temp.path()), TT_SOURCE_DATA};
   engine::Services services{world, app.persistentData(), app.resources(), {}};
   GameManager* game = nullptr;
   AdsManager* ads = nullptr;
@@ -118,7 +118,7 @@ class EventsManagerTest : public testing::Test {
  private:
   std::vector<nlohmann::json> TakeRecords(const char* file, std::size_t& read) const {
     std::vector<nlohmann::json> records;
-    std::ifstream in(temp.path / file);
+    std::ifstream in(temp.path() / file);
     std::string line;
     for (std::size_t i = 0; std::getline(in, line); ++i) {
       if (i >= read) records.push_back(nlohmann::json::parse(line));

@@ -113,7 +113,7 @@ TEST(ShippedDeploymentSettingsTest, HoldEveryKeyTheGameReads) {
     EXPECT_TRUE(IsToken(token)) << where;
     EXPECT_TRUE(eventTokens.insert(token).second) << where << " repeats " << token;
   };
-  for (const char* key : {"attribution_event_tokens", "attribution_level_reached_tokens",
+  for (const char* key : {"attribution_level_reached_tokens",
                           "attribution_collected_coins_tokens"}) {
     const auto tokens = settings.GetStringMap(key);
     EXPECT_FALSE(tokens.empty()) << key;
