@@ -109,20 +109,12 @@ TEST_F(RemoteValuesFromAFile, AManagerOfMainActivatedLaterAppliesThemAtOnce) {
 }
 
 TEST_F(RemoteConfigTest, StartUpGoesOnWithTheDefaultsWhenTheServicesCannotStart) {
-  // A data folder that has become a file cannot be written: the dependency check fails. The
-  // ids the services keep there are made first, as an earlier run would have.
-  services.attribution.AdvertisingId();
-  services.attribution.DeviceId();
-  services.analytics.AppInstanceId();
-  std::filesystem::remove_all(folder.path());
-  std::ofstream(folder.path()) << "not a folder";
+  BreakDataFolder();
   engine::LogCapture log;
   ASSERT_TRUE(LoadValues());
   EXPECT_FALSE(sdk->ServicesActive());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the defaults and stored values are in use"));
   EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded), 15);
-  std::filesystem::remove(folder.path());
-  std::filesystem::create_directory(folder.path());
 }
 
 }  // namespace

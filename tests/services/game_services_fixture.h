@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "flow/remote_config.h"
@@ -57,6 +58,16 @@ class GameServicesTest : public ::testing::Test {
       RemoteConfig::DataFetched = false;
     }
   } reset;
+  // Turns the data folder into a file, so the services' dependency check fails. The ids they keep
+  // there are made first, as an earlier run would have left them.
+  void BreakDataFolder() {
+    services.attribution.AdvertisingId();
+    services.attribution.DeviceId();
+    services.analytics.AppInstanceId();
+    std::filesystem::remove_all(folder.path());
+    std::ofstream(folder.path()) << "not a folder";
+  }
+
   engine::TempFolder folder;
   engine::World world;
   engine::Application app{world, engine::DataFolder(folder.path()), TT_SOURCE_DATA};

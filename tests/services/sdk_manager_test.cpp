@@ -59,12 +59,7 @@ TEST_F(SDKManagerTest, ASuccessfulCheckRaisesTheFlagAndReportsTheDeviceIdsOnce) 
 }
 
 TEST_F(SDKManagerTest, AFailedCheckStillCallsBackButLeavesTheFlagDownAndSendsNoIds) {
-  services.attribution.AdvertisingId();
-  services.attribution.DeviceId();
-  services.analytics.AppInstanceId();
-  // A data folder that has become a file takes no writes: the check fails.
-  std::filesystem::remove_all(folder.path());
-  std::ofstream(folder.path()) << "not a folder";
+  BreakDataFolder();
   engine::LogCapture log;
   ASSERT_TRUE(Start());
   EXPECT_FALSE(sdk->ServicesActive());
@@ -72,8 +67,6 @@ TEST_F(SDKManagerTest, AFailedCheckStillCallsBackButLeavesTheFlagDownAndSendsNoI
   Step(60);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "user_adid"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "dependencies"));
-  std::filesystem::remove(folder.path());
-  std::filesystem::create_directory(folder.path());
 }
 
 TEST_F(SDKManagerTest, RewardedAdRevenueIsReportedInDollarsWithTheAdsDetails) {
