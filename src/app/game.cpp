@@ -7,6 +7,7 @@
 #include "content/scenes.h"
 #include "foundation/configuration.h"
 #include "foundation/gameplay_configuration.h"
+#include "platform/audio/audio.h"
 #include "platform/log/format.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
@@ -45,6 +46,8 @@ Game::Game(const Options& options)
     cleared_ = true;
     return;
   }
+  // Headless runs stay silent and keep a record of what would have played.
+  world_.system<engine::Audio>().Open(options.headless ? engine::Audio::Mode::Recording : engine::Audio::Mode::Device);
   if (options.consent) consent_.emplace(world_, *options.consent);
   RegisterScenes(world_);
   world_.LoadSceneAsync(0);
