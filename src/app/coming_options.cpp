@@ -10,8 +10,6 @@ namespace tt {
 
 void WarnAboutComingOptions(const Options& options) {
   const std::pair<std::string_view, bool> given[] = {
-      {"--window", options.window.has_value()},
-      {"--screenshot", options.screenshot.has_value()},
       {"--autoplay", options.autoplay.has_value()},
   };
   for (const auto& [name, isGiven] : given) {

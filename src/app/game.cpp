@@ -11,6 +11,9 @@
 #include "platform/log/format.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/render/png_file.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 
 namespace tt {
 namespace {
@@ -20,11 +23,23 @@ std::filesystem::path ResourceFolder() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
 }
 
+glm::ivec2 ScreenSize(const Options& options) {
+  return options.window ? glm::ivec2(options.window->width, options.window->height) : engine::Screen::kDefaultSize;
+}
+
+// Clearing the files is over before a window would show anything.
+std::unique_ptr<engine::Window> OpenWindow(const Options& options) {
+  if (options.headless || options.clearAllGameFiles) return nullptr;
+  return std::make_unique<engine::Window>(engine::WindowSettings{.size = ScreenSize(options)});
+}
+
 }  // namespace
 
 Game::Game(const Options& options)
     : frameLimit_(options.frames),
       secondsLimit_(options.seconds),
+      screenshot_(options.screenshot),
+      window_(OpenWindow(options)),
       application_(world_, engine::DataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder()),
                    ResourceFolder()),
       services_(world_, application_.persistentData(), application_.resources(),
@@ -38,6 +53,16 @@ Game::Game(const Options& options)
   WarnAboutComingOptions(options);
   engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
                                    application_.persistentData().Root().string()));
+  if (window_) {
+    world_.system<engine::Renderer>().AttachWindow(*window_);
+  } else {
+    // Cameras still map points as a window of this size would.
+    world_.system<engine::Screen>().SetSize(ScreenSize(options));
+    if (screenshot_ && options.headless) {
+      engine::log::Warning(engine::Format("--screenshot needs a window: a headless run does not write {0}", *screenshot_));
+      screenshot_.reset();
+    }
+  }
 
   application_.SetServices(&services_);
   Configuration::LoadAll();  // a broken tuning file stops the game here, named
@@ -55,15 +80,32 @@ Game::Game(const Options& options)
 
 bool Game::ShouldStop() const {
   const engine::Time& time = world_.time();
-  return cleared_ || StopSignalReceived() || (frameLimit_ && time.frameCount() >= *frameLimit_) ||
-         (secondsLimit_ && time.realtimeSinceStartup() >= *secondsLimit_);
+  return cleared_ || StopSignalReceived() || (window_ && window_->closeRequested()) ||
+         (frameLimit_ && time.frameCount() >= *frameLimit_) || (secondsLimit_ && time.realtimeSinceStartup() >= *secondsLimit_);
 }
 
-void Game::RunFrame() { world_.Step(clock_.NextFrame()); }
+void Game::RunFrame() {
+  const float seconds = clock_.NextFrame();
+  if (window_) window_->PumpEvents(world_);
+  world_.Step(seconds);
+  if (window_) window_->Present();
+}
 
 void Game::Quit() {
+  if (screenshot_ && window_) SaveScreenshot();
   world_.NotifyApplicationQuit();
   engine::log::Info(engine::Format("Quit after {0} frames", world_.time().frameCount()));
+}
+
+void Game::SaveScreenshot() {
+  const std::optional<engine::Image> image = world_.system<engine::Renderer>().CaptureWindow();
+  try {
+    engine::WritePng(*screenshot_, *image);
+    engine::log::Info(engine::Format("Screenshot of {0}x{1} saved to {2}", image->width, image->height, *screenshot_));
+  } catch (const std::runtime_error& error) {
+    // Progress is saved on quit all the same.
+    engine::log::Error(error.what());
+  }
 }
 
 }  // namespace tt

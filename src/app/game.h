@@ -1,33 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "app/consent_answer.h"
 #include "app/frame_clock.h"
 #include "app/options/options.h"
 #include "platform/core/application.h"
 #include "platform/core/world.h"
+#include "platform/render/window.h"
 #include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 
 namespace tt {
 
-// One run of the game: the world, the application context with its services, and when to stop. Throws std::runtime_error
-// when the data folder cannot be made.
+// One run of the game: the window (unless headless), the world, the application context with its services, and when to
+// stop. Throws std::runtime_error when the data folder cannot be made or the window cannot open.
 class Game {
  public:
   explicit Game(const Options& options);
 
-  // After --frames frames, --seconds of loop time, or SIGINT/SIGTERM; at once after clearing.
+  // After --frames frames, --seconds of loop time, SIGINT/SIGTERM or the window closing; at once after clearing.
   bool ShouldStop() const;
+  // Waits for the frame's turn, takes the window's events, steps the world and shows the result.
   void RunFrame();
-  // Tells every component the game is closing. Call once, after the last frame.
+  // Saves the --screenshot, then tells every component the game is closing. Call once, after the last frame.
   void Quit();
 
  private:
+  void SaveScreenshot();
+
   std::optional<std::int64_t> frameLimit_;
   std::optional<double> secondsLimit_;
+  std::optional<std::string> screenshot_;
+  // Before the world, so the renderer's GL objects go while their context still exists.
+  std::unique_ptr<engine::Window> window_;
   engine::World world_;
   engine::Application application_;
   engine::Services services_;

@@ -87,20 +87,22 @@ TEST_F(GameProcessTest, HelpPrintsUsageAndExits) {
 }
 
 TEST_F(GameProcessTest, ComingOptionsWarnOnceEach) {
+  const auto shot = OutputFolder("coming") / "s.png";
   ChildProcess game(TROOPTRAIL_PATH,
-                    WithDataDir({"--headless", "--frames=1", "--window=540x960", "--screenshot=s.png",
+                    WithDataDir({"--headless", "--frames=1", "--window=540x960", "--screenshot=" + shot.string(),
                                  "--remote-config=config.json", "--consent=agree", "--ads=fill", "--autoplay=2"},
                                 "coming"),
                     OutputFolder("coming"));
 
   EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
   const std::string log = game.Stderr();
-  for (const char* option : {"--window", "--screenshot", "--autoplay"}) {
-    EXPECT_EQ(Count(log, std::string(option) + " is not available in this build yet"), 1) << option << "\n" << log;
-  }
-  for (const char* option : {"--remote-config", "--consent", "--ads"}) {
+  EXPECT_EQ(Count(log, "--autoplay is not available in this build yet"), 1) << log;
+  for (const char* option : {"--window", "--screenshot", "--remote-config", "--consent", "--ads"}) {
     EXPECT_EQ(Count(log, std::string(option) + " is not available"), 0) << option << "\n" << log;
   }
+  // A headless run has no window to take a picture of, and says so.
+  EXPECT_EQ(Count(log, "--screenshot needs a window: a headless run does not write " + shot.string()), 1) << log;
+  EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 TEST_F(GameProcessTest, StopSignalQuitsCleanly) {

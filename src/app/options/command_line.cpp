@@ -111,9 +111,9 @@ const std::array<OptionEntry, 14> kOptions{{
          RejectValue(name, value, "a positive number of seconds");
        }
      }},
-    {"--window", "WxH", "window size in pixels, like 540x960 (not in this build yet)",
+    {"--window", "WxH", "window size in pixels, like 540x960",
      [](Options& o, std::string_view name, std::string_view value) { o.window = ReadWindowSize(name, value); }},
-    {"--screenshot", "FILE", "save a screenshot to FILE (not in this build yet)",
+    {"--screenshot", "FILE", "save a PNG of the window to FILE on quitting",
      [](Options& o, std::string_view, std::string_view value) { o.screenshot = value; }},
     {"--remote-config", "SOURCE", "read the remote configuration from a JSON file or an http(s) URL",
      [](Options& o, std::string_view, std::string_view value) { o.remoteConfig = value; }},

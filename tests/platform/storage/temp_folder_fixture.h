@@ -30,7 +30,7 @@ class TempFolder {
 };
 
 // Each test gets an empty folder of its own, removed afterwards.
-class TempFolderTest : public testing::Test {
+class TempFolderTest : public ::testing::Test {
  protected:
   TempFolder folder_;
   const std::filesystem::path& temp_ = folder_.path();

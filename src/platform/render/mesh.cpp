@@ -1,0 +1,185 @@
+#include "platform/render/mesh.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
+
+namespace engine {
+namespace {
+
+// Low-poly on purpose: an army is many parts, and software rendering pays per vertex.
+constexpr int kSegments = 12;
+constexpr int kSphereBands = 6;   // pole to pole
+constexpr int kCapsuleBands = 3;  // per half sphere
+
+// A circle of a surface of revolution about Y; the normal is given in the (radial, y) plane.
+struct Ring {
+  float radius;
+  float y;
+  glm::vec2 normal;
+};
+
+void AddTriangle(MeshGeometry& mesh, int a, int b, int c) {
+  mesh.indices.push_back(static_cast<std::uint16_t>(a));
+  mesh.indices.push_back(static_cast<std::uint16_t>(b));
+  mesh.indices.push_back(static_cast<std::uint16_t>(c));
+}
+
+// Rings from bottom to top, smoothly shaded across; a ring of radius 0 closes the surface.
+void AddLathe(MeshGeometry& mesh, const std::vector<Ring>& rings) {
+  const int first = static_cast<int>(mesh.vertices.size());
+  for (const Ring& ring : rings) {
+    for (int j = 0; j < kSegments; ++j) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+      const glm::vec3 around(std::cos(angle), 0, std::sin(angle));
+      mesh.vertices.push_back({around * ring.radius + glm::vec3(0, ring.y, 0),
+                               glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0))});
+    }
+  }
+  for (size_t i = 0; i + 1 < rings.size(); ++i) {
+    const int lower = first + static_cast<int>(i) * kSegments;
+    const int upper = lower + kSegments;
+    for (int j = 0; j < kSegments; ++j) {
+      const int next = (j + 1) % kSegments;
+      if (rings[i + 1].radius == 0) {
+        AddTriangle(mesh, lower + j, upper + j, lower + next);
+      } else if (rings[i].radius == 0) {
+        AddTriangle(mesh, lower + j, upper + j, upper + next);
+      } else {
+        AddTriangle(mesh, lower + j, upper + j, upper + next);
+        AddTriangle(mesh, lower + j, upper + next, lower + next);
+      }
+    }
+  }
+}
+
+// A flat disc facing up (+Y) or down.
+void AddCap(MeshGeometry& mesh, float radius, float y, bool up) {
+  const glm::vec3 normal(0, up ? 1 : -1, 0);
+  const int centre = static_cast<int>(mesh.vertices.size());
+  mesh.vertices.push_back({glm::vec3(0, y, 0), normal});
+  for (int j = 0; j < kSegments; ++j) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+    mesh.vertices.push_back({glm::vec3(std::cos(angle) * radius, y, std::sin(angle) * radius), normal});
+  }
+  for (int j = 0; j < kSegments; ++j) {
+    const int a = centre + 1 + j;
+    const int b = centre + 1 + (j + 1) % kSegments;
+    if (up) {
+      AddTriangle(mesh, centre, b, a);
+    } else {
+      AddTriangle(mesh, centre, a, b);
+    }
+  }
+}
+
+// A rectangle around `centre` spanning +-u and +-v, facing cross(u, v).
+void AddFace(MeshGeometry& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v) {
+  const glm::vec3 normal = glm::normalize(glm::cross(u, v));
+  const int first = static_cast<int>(mesh.vertices.size());
+  for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+    mesh.vertices.push_back({centre + u * corner.x + v * corner.y, normal});
+  }
+  AddTriangle(mesh, first, first + 1, first + 2);
+  AddTriangle(mesh, first, first + 2, first + 3);
+}
+
+// Rings of a half sphere from `fromDegrees` to `toDegrees` of latitude around a centre height.
+void AddSphereRings(std::vector<Ring>& rings, float radius, float centreY, int bands, float fromDegrees,
+                    float toDegrees) {
+  for (int i = 0; i <= bands; ++i) {
+    const float latitude = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / bands);
+    const glm::vec2 normal(std::cos(latitude), std::sin(latitude));
+    // Exactly 0 at the poles, where the lathe closes the surface.
+    const float ringRadius = std::abs(normal.y) > 0.9999f ? 0.0f : radius * normal.x;
+    rings.push_back({ringRadius, centreY + radius * normal.y, normal});
+  }
+}
+
+MeshGeometry Box() {
+  MeshGeometry mesh;
+  for (const glm::vec3 normal : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
+                                 glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+    const glm::vec3 u = normal.y != 0 ? glm::vec3(0.5f, 0, 0) : glm::vec3(0, 0.5f, 0);
+    AddFace(mesh, normal * 0.5f, u, glm::cross(normal, u));
+  }
+  return mesh;
+}
+
+MeshGeometry Sphere() {
+  std::vector<Ring> rings;
+  AddSphereRings(rings, 0.5f, 0, kSphereBands, -90, 90);
+  MeshGeometry mesh;
+  AddLathe(mesh, rings);
+  return mesh;
+}
+
+MeshGeometry Capsule() {
+  std::vector<Ring> rings;
+  AddSphereRings(rings, 0.5f, -0.5f, kCapsuleBands, -90, 0);
+  AddSphereRings(rings, 0.5f, 0.5f, kCapsuleBands, 0, 90);
+  MeshGeometry mesh;
+  AddLathe(mesh, rings);
+  return mesh;
+}
+
+MeshGeometry Cylinder() {
+  MeshGeometry mesh;
+  AddLathe(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}});
+  AddCap(mesh, 0.5f, 1, true);
+  AddCap(mesh, 0.5f, -1, false);
+  return mesh;
+}
+
+MeshGeometry Cone() {
+  // The side leans in by half its height, so its normal tilts up by the same slope.
+  const glm::vec2 side = glm::normalize(glm::vec2(1, 0.5f));
+  MeshGeometry mesh;
+  AddLathe(mesh, {{0.5f, -0.5f, side}, {0, 0.5f, side}});
+  AddCap(mesh, 0.5f, -0.5f, false);
+  return mesh;
+}
+
+MeshGeometry Plane() {
+  MeshGeometry mesh;
+  AddFace(mesh, glm::vec3(0), glm::vec3(5, 0, 0), glm::vec3(0, 0, -5));
+  return mesh;
+}
+
+MeshGeometry Quad() {
+  MeshGeometry mesh;
+  AddFace(mesh, glm::vec3(0), glm::vec3(0, 0.5f, 0), glm::vec3(0.5f, 0, 0));
+  return mesh;
+}
+
+}  // namespace
+
+MeshGeometry BuildMeshGeometry(Mesh mesh) {
+  switch (mesh) {
+    case Mesh::Box: return Box();
+    case Mesh::Sphere: return Sphere();
+    case Mesh::Capsule: return Capsule();
+    case Mesh::Cylinder: return Cylinder();
+    case Mesh::Cone: return Cone();
+    case Mesh::Plane: return Plane();
+    case Mesh::Quad: return Quad();
+  }
+  return {};
+}
+
+glm::vec3 MeshHalfExtents(Mesh mesh) {
+  switch (mesh) {
+    case Mesh::Box:
+    case Mesh::Sphere:
+    case Mesh::Cone: return glm::vec3(0.5f);
+    case Mesh::Capsule:
+    case Mesh::Cylinder: return glm::vec3(0.5f, 1, 0.5f);
+    case Mesh::Plane: return glm::vec3(5, 0, 5);
+    case Mesh::Quad: return glm::vec3(0.5f, 0.5f, 0);
+  }
+  return glm::vec3(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+
+// The built-in shapes, each centred on its object's origin (sizes in world units at scale 1):
+// Box 1 x 1 x 1; Sphere diameter 1; Capsule and Cylinder 1 across and 2 tall along Y; Cone 1
+// across its base at y = -0.5 with its tip at y = 0.5; Plane 10 x 10 in XZ facing +Y; Quad 1 x 1
+// in XY facing -Z (towards a camera that looks along +Z). Each is made once per renderer and
+// shared by every MeshRenderer that names it.
+enum class Mesh : std::uint8_t { Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
+inline constexpr int kMeshCount = 7;
+
+struct MeshVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+};
+
+// Triangles listed so that cross(b - a, c - a) points out of the shape: clockwise when seen
+// from outside in this left-handed world.
+struct MeshGeometry {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint16_t> indices;
+};
+
+MeshGeometry BuildMeshGeometry(Mesh mesh);
+
+// Half the size of the shape's bounding box.
+glm::vec3 MeshHalfExtents(Mesh mesh);
+
+}  // namespace engine

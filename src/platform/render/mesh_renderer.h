@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "platform/core/component.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_list.h"
+
+namespace engine {
+
+// Draws one of the built-in meshes with its object's transform in a flat lit colour. All
+// renderers of the same mesh go to the GPU in one instanced draw. Scales must be positive: a
+// mirrored object would show its inside.
+class MeshRenderer final : public Component {
+ public:
+  explicit MeshRenderer(Mesh shape = Mesh::Box, glm::vec4 tint = glm::vec4(1), bool shadow = false)
+      : mesh(shape), color(tint), castsShadow(shadow) {}
+
+  Mesh mesh;
+  glm::vec4 color;  // rgb; the material is opaque, alpha is ignored
+  // A soft dark disc on the ground (y = 0) under the object, as wide as the mesh's footprint.
+  // For a figure made of several meshes, let one of them cast it.
+  bool castsShadow;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class RenderList<MeshRenderer>;
+  int renderSlot_ = -1;
+};
+
+}  // namespace engine

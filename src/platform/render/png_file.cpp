@@ -1,0 +1,26 @@
+#include "platform/render/png_file.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+void WritePng(const std::filesystem::path& file, const Image& image) {
+  if (stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
+    throw std::runtime_error("could not write " + file.string());
+  }
+}
+
+std::optional<Image> ReadPng(const std::filesystem::path& file) {
+  Image image;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
+  if (!pixels) return std::nullopt;
+  image.rgba.assign(pixels, pixels + static_cast<size_t>(image.width) * image.height * 4);
+  stbi_image_free(pixels);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "platform/render/screen.h"
+#include "platform/render/window_lifecycle.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class World;
+
+struct WindowSettings {
+  std::string title = "Troop Trail";
+  glm::ivec2 size = Screen::kDefaultSize;  // pixels
+  bool vsync = true;
+};
+
+// The game's resizable SDL window with its OpenGL 3.3 core context, current on the main thread
+// for the window's whole life. Anything holding GL objects must be gone before the window is.
+// One at a time per process.
+class Window {
+ public:
+  // Throws std::runtime_error when SDL or the GL context cannot start.
+  explicit Window(const WindowSettings& settings);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Handles the events waiting since the last call: focus and minimising become the world's
+  // pause notifications (on changes only), a resize updates the world's Screen, and closing sets
+  // closeRequested. Call once per frame, before stepping the world.
+  void PumpEvents(World& world);
+  // Shows what was drawn this frame.
+  void Present();
+
+  glm::ivec2 drawableSize() const;
+  bool closeRequested() const { return lifecycle_.closeRequested(); }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;  // SDL_GLContext
+  WindowLifecycle lifecycle_;
+};
+
+}  // namespace engine

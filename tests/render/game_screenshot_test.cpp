@@ -1,0 +1,52 @@
+// The game itself, run with a window under the virtual X server, saving its --screenshot.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/child_process.h"
+#include "platform/render/png_file.h"
+#include "platform/storage/temp_folder_fixture.h"
+
+namespace tt {
+namespace {
+
+using namespace std::chrono_literals;
+
+class GameScreenshotTest : public engine::TempFolderTest {};
+
+TEST_F(GameScreenshotTest, AWindowedRunSavesThePictureOfItsWindowOnQuitting) {
+  struct Case {
+    std::vector<std::string> extraArguments;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{{}, 540, 960}, {{"--window", "300x500"}, 300, 500}};
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.extraArguments));
+    const auto folder = temp_ / std::to_string(run++);
+    std::filesystem::create_directories(folder);
+    const auto shot = folder / "shot.png";
+    std::vector<std::string> arguments{"--frames", "60", "--screenshot", shot.string(), "--data-dir",
+                                       (folder / "data").string()};
+    arguments.insert(arguments.end(), c.extraArguments.begin(), c.extraArguments.end());
+    ChildProcess game(TROOPTRAIL_PATH, arguments, folder);
+
+    ASSERT_EQ(game.WaitForExit(30s), 0) << game.Stderr();
+    const std::optional<engine::Image> image = engine::ReadPng(shot);
+    ASSERT_TRUE(image) << game.Stderr();
+    EXPECT_EQ(image->width, c.width);
+    EXPECT_EQ(image->height, c.height);
+    // The scenes hold nothing to see yet, and have no camera: the window is cleared to black.
+    EXPECT_EQ(image->Pixel(c.width / 2, c.height / 2), glm::u8vec4(0, 0, 0, 255));
+    EXPECT_NE(game.Stderr().find("Screenshot of " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                 " saved to " + shot.string()),
+              std::string::npos)
+        << game.Stderr();
+  }
+}
+
+}  // namespace
+}  // namespace tt
