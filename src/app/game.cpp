@@ -13,6 +13,7 @@
 #include "platform/math/random.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/ui_system.h"
 #include "platform/render/screen.h"
 
 namespace tt {
@@ -53,8 +54,12 @@ Game::Game(const Options& options)
   WarnAboutComingOptions(options);
   engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
                                    application_.persistentData().Root().string()));
+  // The interface fills its draw list in the draw phase before the renderer, which is made after it.
+  engine::UiSystem& ui = world_.system<engine::UiSystem>();
   if (window_) {
-    world_.system<engine::Renderer>().AttachWindow(*window_);
+    engine::Renderer& renderer = world_.system<engine::Renderer>();
+    renderer.AttachWindow(*window_);
+    renderer.SetUiDrawList(&ui.drawList());
   } else {
     // Cameras still map points as a window of this size would.
     world_.system<engine::Screen>().SetSize(ScreenSize(options));
@@ -98,7 +103,7 @@ void Game::Quit() {
 }
 
 void Game::SaveScreenshot() {
-  const std::optional<engine::Image> image = world_.system<engine::Renderer>().CaptureWindow();
+  const std::optional<engine::PixelImage> image = world_.system<engine::Renderer>().CaptureWindow();
   try {
     engine::WritePng(*screenshot_, *image);
     engine::log::Info(engine::Format("Screenshot of {0}x{1} saved to {2}", image->width, image->height, *screenshot_));

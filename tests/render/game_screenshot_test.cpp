@@ -35,7 +35,7 @@ TEST_F(GameScreenshotTest, AWindowedRunSavesThePictureOfItsWindowOnQuitting) {
     ChildProcess game(TROOPTRAIL_PATH, arguments, folder);
 
     ASSERT_EQ(game.WaitForExit(30s), 0) << game.Stderr();
-    const std::optional<engine::Image> image = engine::ReadPng(shot);
+    const std::optional<engine::PixelImage> image = engine::ReadPng(shot);
     ASSERT_TRUE(image) << game.Stderr();
     EXPECT_EQ(image->width, c.width);
     EXPECT_EQ(image->height, c.height);

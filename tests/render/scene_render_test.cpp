@@ -102,18 +102,18 @@ class SceneRenderTest : public TempFolderTest {
   }
 
   // Runs a few frames, then saves the window as the game's --screenshot does and reads it back.
-  Image DrawAndRead() {
+  PixelImage DrawAndRead() {
     for (int frame = 0; frame < 3; ++frame) {
       world_.Step(1.0f / 60);
       window_->Present();
     }
-    const std::optional<Image> captured = renderer_.CaptureWindow();
+    const std::optional<PixelImage> captured = renderer_.CaptureWindow();
     EXPECT_TRUE(captured);
     const auto file = temp_ / "scene.png";
     WritePng(file, *captured);
-    std::optional<Image> read = ReadPng(file);
+    std::optional<PixelImage> read = ReadPng(file);
     EXPECT_TRUE(read);
-    return read.value_or(Image{});
+    return read.value_or(PixelImage{});
   }
 
   glm::ivec2 PixelOf(glm::vec3 world) const {
@@ -152,7 +152,7 @@ class RenderScaleTest : public SceneRenderTest, public ::testing::WithParamInter
 
 TEST_P(RenderScaleTest, EachPartOfTheSceneShowsWhereTheCameraMapsIt) {
   renderer_.SetRenderScale(GetParam());
-  const Image image = DrawAndRead();
+  const PixelImage image = DrawAndRead();
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
   const auto at = [&](glm::vec3 world) {
@@ -210,7 +210,7 @@ TEST_F(SceneRenderTest, SteadyFramesAllocateNothing) {
 
 TEST_F(SceneRenderTest, WithoutAMainCameraOnlyTheInterfaceShowsOverBlack) {
   camera_->gameObject().SetTag("Untagged");
-  const Image image = DrawAndRead();
+  const PixelImage image = DrawAndRead();
 
   EXPECT_TRUE(Near(image.Pixel(270, 480), glm::vec4(0, 0, 0, 1), 0));
   EXPECT_TRUE(Near(image.Pixel(120, 70), kPanel, 2));

@@ -7,14 +7,14 @@
 
 namespace engine {
 
-void WritePng(const std::filesystem::path& file, const Image& image) {
+void WritePng(const std::filesystem::path& file, const PixelImage& image) {
   if (stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
     throw std::runtime_error("could not write " + file.string());
   }
 }
 
-std::optional<Image> ReadPng(const std::filesystem::path& file) {
-  Image image;
+std::optional<PixelImage> ReadPng(const std::filesystem::path& file) {
+  PixelImage image;
   int channels = 0;
   stbi_uc* pixels = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
   if (!pixels) return std::nullopt;

@@ -34,7 +34,7 @@ void Renderer::AttachWindow(Window& window) {
 
 void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
 
-std::optional<Image> Renderer::CaptureWindow() {
+std::optional<PixelImage> Renderer::CaptureWindow() {
   if (!gpu_) return std::nullopt;
   Draw();
   return gpu_->ReadWindow(world_.system<Screen>().size());

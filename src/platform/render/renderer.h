@@ -6,7 +6,7 @@
 #include "platform/core/frame_hooks.h"
 #include "platform/core/world.h"
 #include "platform/render/frame_batches.h"
-#include "platform/render/image.h"
+#include "platform/render/pixel_image.h"
 #include "platform/render/light.h"
 #include "platform/render/render_list.h"
 #include "platform/ui/ui_draw_list.h"
@@ -58,7 +58,7 @@ class Renderer final : public WorldSystem {
 
   // Draws the current state once more and reads the window's pixels back, as the next Present
   // would show them; nothing without a window.
-  std::optional<Image> CaptureWindow();
+  std::optional<PixelImage> CaptureWindow();
   // GL draw calls of the last frame drawn: one per mesh kind in use, plus one each for shadows,
   // lines, particles and the interface when there are any.
   int drawCalls() const { return drawCalls_; }

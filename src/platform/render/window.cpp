@@ -1,5 +1,8 @@
 #include "platform/render/window.h"
 
+#include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -62,8 +65,10 @@ Window::~Window() {
 }
 
 void Window::PumpEvents(World& world) {
+  if (!input_) input_ = &world.system<Input>().AddSource<SdlInput>();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    input_->FeedSdlEvent(event);
     const std::optional<WindowEvent> windowEvent = Translate(event);
     if (!windowEvent) continue;
     if (const std::optional<bool> paused = lifecycle_.Apply(*windowEvent)) world.NotifyApplicationPause(*paused);

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class SdlInput;
+
 class World;
 
 struct WindowSettings {
@@ -30,8 +32,9 @@ class Window {
   ~Window();
 
   // Handles the events waiting since the last call: focus and minimising become the world's
-  // pause notifications (on changes only), a resize updates the world's Screen, and closing sets
-  // closeRequested. Call once per frame, before stepping the world.
+  // pause notifications (on changes only), a resize updates the world's Screen, closing sets
+  // closeRequested, and the pointer, keys and text go to the world's input. Call once per
+  // frame, before stepping the world.
   void PumpEvents(World& world);
   // Shows what was drawn this frame.
   void Present();
@@ -43,6 +46,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   WindowLifecycle lifecycle_;
+  SdlInput* input_ = nullptr;  // owned by the world's Input, made on the first pump
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_cache.h"
 #include "platform/ui/sprite_sheet.h"
@@ -28,10 +29,9 @@ class UiSystem final : public WorldSystem {
   UiSystem& operator=(const UiSystem&) = delete;
   ~UiSystem() override;
 
-  // The window's size in pixels, which every canvas covers; the window code sets it on
-  // start and on every resize. 540 x 960 until then.
-  glm::vec2 screenSize() const { return screenSize_; }
-  void SetScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
+  // The window's size in pixels, which every canvas covers: the world's screen, which the
+  // window keeps current.
+  glm::vec2 screenSize() const { return glm::vec2(world_.system<Screen>().size()); }
 
   const UiDrawList& drawList() const { return drawList_; }
   const UiAtlas& atlas() const { return atlas_.atlas(); }
@@ -59,7 +59,6 @@ class UiSystem final : public WorldSystem {
  private:
   World& world_;
   HookId hook_;
-  glm::vec2 screenSize_{540, 960};
   UiAtlasBuilder atlas_;
   SpriteSheet sprites_;
   FontCache fonts_;

@@ -22,7 +22,7 @@ class CanvasScaling : public testing::UiTest, public ::testing::WithParamInterfa
 
 TEST_P(CanvasScaling, ScalesFromTheReferenceAndCoversTheWindow) {
   const ScaleCase& row = GetParam();
-  ui.SetScreenSize(row.screen);
+  world.system<Screen>().SetSize(glm::ivec2(row.screen));
   CanvasScaler scaler;
   scaler.matchWidthOrHeight = row.match;
   canvas.SetScaler(scaler);

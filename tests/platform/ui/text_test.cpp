@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Text, Alignments,
                          testing::CaseName());
 
 TEST_F(TextTest, TheFontIsRenderedAtTheSizeTheTextHasOnScreen) {
-  ui.SetScreenSize({540, 960});  // half the reference: 50 units are 25 pixels
+  world.system<Screen>().SetSize({540, 960});  // half the reference: 50 units are 25 pixels
   Label("H");
   Frames(1);
   ASSERT_EQ(Quads().size(), 1u);

@@ -19,7 +19,7 @@ namespace engine::testing {
 // window pixel (540 + x, 960 - y). Pointer input is scripted.
 class UiTest : public ::testing::Test {
  protected:
-  UiTest() { ui.SetScreenSize({1080, 1920}); }
+  UiTest() { world.system<Screen>().SetSize({1080, 1920}); }
 
   static glm::vec2 Pixel(glm::vec2 canvasPoint) { return {540 + canvasPoint.x, 960 - canvasPoint.y}; }
 

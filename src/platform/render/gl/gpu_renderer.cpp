@@ -26,8 +26,8 @@ int GpuRenderer::DrawFrame(const FrameInputs& frame) {
   return calls;
 }
 
-Image GpuRenderer::ReadWindow(glm::ivec2 windowSize) const {
-  Image image{windowSize.x, windowSize.y, std::vector<std::uint8_t>(static_cast<size_t>(windowSize.x) * windowSize.y * 4)};
+PixelImage GpuRenderer::ReadWindow(glm::ivec2 windowSize) const {
+  PixelImage image{windowSize.x, windowSize.y, std::vector<std::uint8_t>(static_cast<size_t>(windowSize.x) * windowSize.y * 4)};
   std::vector<std::uint8_t> bottomUp(image.rgba.size());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);

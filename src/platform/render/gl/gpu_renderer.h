@@ -11,7 +11,7 @@
 #include "platform/render/gl/scene_target.h"
 #include "platform/render/gl/shadow_pass.h"
 #include "platform/render/gl/ui_pass.h"
-#include "platform/render/image.h"
+#include "platform/render/pixel_image.h"
 #include "platform/render/light.h"
 #include "platform/ui/ui_draw_list.h"
 
@@ -33,7 +33,7 @@ class GpuRenderer {
  public:
   int DrawFrame(const FrameInputs& frame);
   // The default framebuffer as it stands, before it is shown.
-  Image ReadWindow(glm::ivec2 windowSize) const;
+  PixelImage ReadWindow(glm::ivec2 windowSize) const;
 
  private:
   SceneTarget scene_;
