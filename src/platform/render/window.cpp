@@ -1,14 +1,13 @@
 #include "platform/render/window.h"
 
-#include "platform/input/input.h"
-#include "platform/input/sdl_input.h"
-
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
 
 namespace engine {
 namespace {
