@@ -4,8 +4,7 @@
 
 namespace tt {
 
-// No level or stage has been made yet, so the shipped lists are empty; each list must still
-// be in the file, so a list dropped by mistake is caught here.
+// Every list must be in the file, even an empty one, so a list dropped by mistake is caught here.
 LevelsConfiguration LevelsConfiguration::Parse(const JsonField& root) {
   LevelsConfiguration config;
   config.OneStageLevels = root["OneStageLevels"].List<std::string>();

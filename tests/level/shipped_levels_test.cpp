@@ -1,0 +1,63 @@
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/configuration_fixture.h"
+#include "level/level_loader.h"
+
+namespace tt::test {
+namespace {
+
+// The stages and levels of the repository's data folder, as the game ships them.
+class ShippedLevelsTest : public ConfigurationTest {
+ protected:
+  ShippedLevelsTest() : ConfigurationTest(std::filesystem::path(TT_SOURCE_DATA)) {}
+  std::filesystem::path Stages() const { return app.resources() / "levels" / "stages"; }
+};
+
+TEST_F(ShippedLevelsTest, EveryStageFileLoads) {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Stages())) {
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_NO_THROW(LoadStage(entry.path()));
+    ++count;
+  }
+  EXPECT_GE(count, 3u);
+}
+
+TEST_F(ShippedLevelsTest, EveryListedLevelAndRandomStageLoads) {
+  const LevelsConfiguration& config = LevelsConfiguration::instance();
+  EXPECT_EQ(LoadAllShippedLevels().size(),
+            config.OneStageLevels.size() + config.TwoStageLevels.size() + config.ThreeStageLevels.size());
+  EXPECT_GE(config.OneStageLevels.size(), 3u);
+  ASSERT_FALSE(config.StagesToRandomFirst.empty());
+  for (const std::vector<std::string>* names : {&config.StagesToRandomFirst, &config.StagesToRandom}) {
+    for (const std::string& name : *names) EXPECT_NO_THROW(LoadStage(Stages() / (name + ".json"))) << name;
+  }
+}
+
+// The first level teaches the gates: one soldier that a multiplying tower makes strong enough to
+// beat the enemy group, along the only route there is.
+TEST_F(ShippedLevelsTest, TheFirstLevelIsWonByMultiplyingOneSoldier) {
+  const StageData stage = LoadLevel(LevelsConfiguration::instance().OneStageLevels.front()).Stages.front();
+  EXPECT_EQ(stage.PathPoints[stage.StartPoint].Units, std::vector<int>{0});
+  int army = 1;
+  for (const PathPointData& point : stage.PathPoints) {
+    if (point.Gate) {
+      ASSERT_EQ(point.Gate->Type, GateType::MultiplyUnits);
+      army *= point.Gate->Multiplier;
+    }
+  }
+  const std::vector<EnemyData>& enemies = stage.PathPoints[stage.EndPoint].Enemies;
+  const int enemyPower = std::accumulate(enemies.begin(), enemies.end(), 0,
+                                         [](int sum, const EnemyData& enemy) { return sum + enemy.PowerLevel; });
+  EXPECT_EQ(stage.Paths.size(), 2u) << "a single route";
+  EXPECT_GT(army, enemyPower);
+  EXPECT_LE(1, enemyPower) << "but not without the tower";
+}
+
+}  // namespace
+}  // namespace tt::test
