@@ -46,6 +46,7 @@ Game::Game(const Options& options)
       services_(world_, application_.persistentData(), application_.resources(),
                 {.remoteConfigSource = options.remoteConfig.value_or(""), .adFill = options.ads.value_or(engine::AdFill::Fill)}),
       clock_(options.headless ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
+  world_.SetWaitsForWork(options.headless);
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
   // A download whose server hangs up must fail as a write error, not end the game.

@@ -13,6 +13,27 @@ void MainThreadQueue::Post(std::function<void()> action) {
   pending_.push_back(std::move(action));
 }
 
+void MainThreadQueue::BeginWork() {
+  std::lock_guard lock(mutex_);
+  ++outstandingWork_;
+}
+
+void MainThreadQueue::PostCompletion(std::function<void()> action) {
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(action));
+    if (outstandingWork_ > 0) --outstandingWork_;
+  }
+  workDone_.notify_all();
+}
+
+bool MainThreadQueue::WaitForWork(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  if (workDone_.wait_for(lock, timeout, [this] { return outstandingWork_ == 0; })) return true;
+  outstandingWork_ = 0;
+  return false;
+}
+
 void MainThreadQueue::Drain() {
   {
     std::lock_guard lock(mutex_);

@@ -29,6 +29,10 @@ void World::Step(float realDeltaSeconds) {
   t.deltaTime_ = delta * t.timeScale_;
   t.time_ += t.deltaTime_;
 
+  // Longer than any worker's own timeout (downloads give up after 5 s per wait).
+  if (waitsForWork_ && !mainThread_.WaitForWork(std::chrono::seconds(15))) {
+    log::Warning("Work handed to another thread is late; frames go on without it");
+  }
   mainThread_.Drain();
   LoadPendingScene();
   hooks_.Run(FramePhase::Input);

@@ -48,6 +48,9 @@ class World {
   // components created meanwhile; Update; due routines; tween hooks; LateUpdate; after-update
   // hooks; draw hooks; end-of-frame hooks; then the destruction requested during the frame.
   void Step(float realDeltaSeconds);
+  // With fixed frames (headless runs), each frame first waits for the work other threads were
+  // given (MainThreadQueue::BeginWork), so what a run does never depends on thread timing.
+  void SetWaitsForWork(bool waits) { waitsForWork_ = waits; }
 
   // --- objects ---
 
@@ -173,6 +176,7 @@ class World {
   std::vector<ObjectId> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool quitNotified_ = false;
+  bool waitsForWork_ = false;
 };
 
 template <class T>

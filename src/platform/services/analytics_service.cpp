@@ -35,9 +35,10 @@ void AnalyticsService::CheckDependencies(std::function<void(bool ok)> done) {
   // An earlier check is a couple of file calls and long finished in practice.
   if (checker_.joinable()) checker_.join();
   // The worker copies what it needs, so `done` does not depend on this service being alive.
+  mainThread_.BeginWork();
   checker_ = std::jthread([&queue = mainThread_, folder = folder_, done = std::move(done)]() mutable {
     const bool ok = FolderTakesWrites(folder);
-    queue.Post([done = std::move(done), ok] { done(ok); });
+    queue.PostCompletion([done = std::move(done), ok] { done(ok); });
   });
 }
 

@@ -32,9 +32,20 @@ RemoteConfigService::~RemoteConfigService() = default;
 
 template <typename Action>
 void RemoteConfigService::PostToMainThread(Action action) {
-  mainThread_.Post([alive = std::weak_ptr(alive_), action = std::move(action)]() mutable {
+  mainThread_.Post(Guarded(std::move(action)));
+}
+
+template <typename Action>
+std::function<void()> RemoteConfigService::Guarded(Action action) {
+  return [alive = std::weak_ptr(alive_), action = std::move(action)]() mutable {
     if (!alive.expired()) action();
-  });
+  };
+}
+
+template <typename Job>
+void RemoteConfigService::StartWork(Job job) {
+  mainThread_.BeginWork();
+  worker_.Post(std::move(job));
 }
 
 void RemoteConfigService::SetDefaults(std::map<std::string, Value> defaults) {
@@ -65,7 +76,7 @@ bool RemoteConfigService::CacheIsFresh(double cacheExpirySeconds) const {
 
 void RemoteConfigService::StartDownload() {
   // The job gets copies: the main thread goes on using the members meanwhile.
-  worker_.Post([this, folder = folder_, source = source_, limits = limits_](std::stop_token stop) {
+  StartWork([this, folder = folder_, source = source_, limits = limits_](std::stop_token stop) {
     std::optional<Fetched> fetched;
     try {
       const std::string body = ReadRemoteConfigSource(source, limits, stop);
@@ -86,8 +97,8 @@ void RemoteConfigService::StartDownload() {
       }
     }
     const bool succeeded = fetched.has_value();
-    PostToMainThread(
-        [this, fetched = std::move(fetched), succeeded]() mutable { FinishFetch(std::move(fetched), succeeded); });
+    mainThread_.PostCompletion(Guarded(
+        [this, fetched = std::move(fetched), succeeded]() mutable { FinishFetch(std::move(fetched), succeeded); }));
   });
 }
 
@@ -105,14 +116,14 @@ void RemoteConfigService::Activate() {
     PostToMainThread([this] { FinishActivate(std::nullopt); });
     return;
   }
-  worker_.Post([this, folder = folder_, values = fetched_->values](std::stop_token) mutable {
+  StartWork([this, folder = folder_, values = fetched_->values](std::stop_token) mutable {
     try {
       remote_config_files::SaveActive(folder, values);
     } catch (const std::exception& error) {
       log::Warning(Format("Activated remote config is not stored ({0}); the next start reads the values before it",
                           error.what()));
     }
-    PostToMainThread([this, values = std::move(values)]() mutable { FinishActivate(std::move(values)); });
+    mainThread_.PostCompletion(Guarded([this, values = std::move(values)]() mutable { FinishActivate(std::move(values)); }));
   });
 }
 

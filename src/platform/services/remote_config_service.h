@@ -79,6 +79,12 @@ class RemoteConfigService {
   // thread: it reads only members fixed at construction.
   template <typename Action>
   void PostToMainThread(Action action);
+  // Runs the action only while this service is alive.
+  template <typename Action>
+  std::function<void()> Guarded(Action action);
+  // A job on the worker whose completion the main thread awaits.
+  template <typename Job>
+  void StartWork(Job job);
 
   DataFolder folder_;
   std::string source_;

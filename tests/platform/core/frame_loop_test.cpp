@@ -138,3 +138,34 @@ TEST(FrameLoop, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FrameLoop, FixedFramesWaitForWorkHandedToOtherThreads) {
+  World world;
+  world.SetWaitsForWork(true);
+  bool done = false;
+  world.mainThread().BeginWork();
+  std::thread worker([&world, &done] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    world.mainThread().PostCompletion([&done] { done = true; });
+  });
+  world.Step(kFrame);
+  EXPECT_TRUE(done) << "the frame waited for the worker instead of racing it";
+  worker.join();
+}
+
+TEST(FrameLoop, LateWorkStopsBeingAwaitedAfterTheTimeout) {
+  MainThreadQueue queue;
+  queue.BeginWork();
+  EXPECT_FALSE(queue.WaitForWork(std::chrono::milliseconds(10)));
+  EXPECT_TRUE(queue.WaitForWork(std::chrono::milliseconds(10))) << "forgotten, not awaited again";
+  int ran = 0;
+  queue.PostCompletion([&ran] { ++ran; });
+  queue.Drain();
+  EXPECT_EQ(ran, 1) << "its completion still runs when it comes";
+}
+
+}  // namespace
+}  // namespace engine
