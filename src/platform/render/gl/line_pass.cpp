@@ -1,5 +1,7 @@
 #include "platform/render/gl/line_pass.h"
 
+#include "platform/render/gl/blend_over_depth.h"
+
 #include <cstddef>
 
 namespace engine::gl {
@@ -39,10 +41,7 @@ LinePass::LinePass() : program_(kVertexShader, kFragmentShader), viewProjection_
 int LinePass::Draw(const SceneView& view, const std::vector<LineVertex>& triangles) {
   if (triangles.empty()) return 0;
   vertices_.Upload(std::span<const LineVertex>(triangles));
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const BlendOverDepth state;
 
   program_.Use();
   Program::Set(viewProjection_, view.viewProjection);
@@ -50,7 +49,6 @@ int LinePass::Draw(const SceneView& view, const std::vector<LineVertex>& triangl
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
   glBindVertexArray(0);
 
-  glDepthMask(GL_TRUE);
   return 1;
 }
 

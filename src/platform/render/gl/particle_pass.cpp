@@ -1,5 +1,7 @@
 #include "platform/render/gl/particle_pass.h"
 
+#include "platform/render/gl/blend_over_depth.h"
+
 #include <cstddef>
 
 namespace engine::gl {
@@ -57,10 +59,7 @@ ParticlePass::ParticlePass()
 int ParticlePass::Draw(const SceneView& view, const std::vector<ParticleInstance>& particles) {
   if (particles.empty()) return 0;
   instances_.Upload(std::span<const ParticleInstance>(particles));
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const BlendOverDepth state;
 
   program_.Use();
   Program::Set(viewProjection_, view.viewProjection);
@@ -70,7 +69,6 @@ int ParticlePass::Draw(const SceneView& view, const std::vector<ParticleInstance
   glDrawArraysInstanced(GL_TRIANGLES, 0, QuadCorners::kVertexCount, static_cast<GLsizei>(particles.size()));
   glBindVertexArray(0);
 
-  glDepthMask(GL_TRUE);
   return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/shadow_pass.h"
 
+#include "platform/render/gl/blend_over_depth.h"
+
 namespace engine::gl {
 namespace {
 
@@ -44,10 +46,7 @@ ShadowPass::ShadowPass()
 int ShadowPass::Draw(const SceneView& view, const std::vector<ShadowInstance>& shadows) {
   if (shadows.empty()) return 0;
   instances_.Upload(std::span<const ShadowInstance>(shadows));
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const BlendOverDepth state;
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -1);
 
@@ -58,7 +57,6 @@ int ShadowPass::Draw(const SceneView& view, const std::vector<ShadowInstance>& s
   glBindVertexArray(0);
 
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glDepthMask(GL_TRUE);
   return 1;
 }
 
