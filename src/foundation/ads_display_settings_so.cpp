@@ -12,8 +12,6 @@ AdsDisplaySettingsSO AdsDisplaySettingsSO::Parse(const JsonField& root) {
   settings.RewardedAdsMinimalLevel = root["RewardedAdsMinimalLevel"].Or(settings.RewardedAdsMinimalLevel);
   settings.GameplayCoinsReward = root["GameplayCoinsReward"].Or(settings.GameplayCoinsReward);
   settings.DevModeEnable = root["DevModeEnable"].Or(settings.DevModeEnable);
-  const JsonField testDevices = root["TestDeviceAdvertisingIdentifiers"];
-  if (testDevices.Present()) settings.TestDeviceAdvertisingIdentifiers = testDevices.List<std::string>();
   return settings;
 }
 

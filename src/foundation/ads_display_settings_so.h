@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/configuration.h"
 
@@ -23,9 +22,8 @@ class AdsDisplaySettingsSO : public TuningAsset<AdsDisplaySettingsSO> {
   // The saved level index from which rewarded ads are offered.
   int RewardedAdsMinimalLevel = 0;
   int GameplayCoinsReward = 25;
-  // Registers TestDeviceAdvertisingIdentifiers as test devices with the ad service.
+  // Registers the deployment's test devices (setting "test_device_ids") with the ad service.
   bool DevModeEnable = false;
-  std::vector<std::string> TestDeviceAdvertisingIdentifiers;
 
   static AdsDisplaySettingsSO Parse(const JsonField& root);
 };

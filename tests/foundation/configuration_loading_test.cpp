@@ -92,7 +92,6 @@ TEST_F(LoadingTest, FieldsLeftOutTakeTheirDefaults) {
   EXPECT_EQ(ads.RewardedAdsMinimalLevel, 0);
   EXPECT_EQ(ads.GameplayCoinsReward, 25);
   EXPECT_FALSE(ads.DevModeEnable);
-  EXPECT_TRUE(ads.TestDeviceAdvertisingIdentifiers.empty());
 }
 
 TEST_F(LoadingTest, LoadAllStopsAtTheFirstMissingAsset) {
@@ -192,8 +191,6 @@ TEST_F(LoadingTest, AMalformedFileFailsNamingTheFileAndTheField) {
        "AudioConfiguration.json: _clipsArray_19 is missing"},
       {"AdsDisplaySettingsSO.json", R"({"RVAdsEnabled": "yes"})",
        "AdsDisplaySettingsSO.json: RVAdsEnabled should be true or false"},
-      {"AdsDisplaySettingsSO.json", R"({"TestDeviceAdvertisingIdentifiers": "one"})",
-       "AdsDisplaySettingsSO.json: TestDeviceAdvertisingIdentifiers should be a list"},
   };
   for (const Case& c : cases) {
     ForgetConfigurations();
