@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "flow/level_load_manager.h"
 #include "flow/player_progress_helper.h"
 #include "flow/year_one_minutes.h"
-#include "foundation/scene_names.h"
+#include "foundation/hierarchy_tools.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
+#include "foundation/scene_names.h"
+#include "level/level_manager.h"
 #include "platform/log/log.h"
 
 namespace tt {
@@ -48,6 +51,19 @@ void GameManager::OnSceneChange(engine::Scene& scene) {
   // Stored first, so the change is announced as from Menu to Menu.
   _gameState = tt::GameState::Menu;
   SetGameState(tt::GameState::Menu);
+  LoadLevel();
+}
+
+void GameManager::LoadLevel() {
+  if (LevelLoadManager* loader = LevelLoadManager::instance()) loader->LoadLevel(Progress.Level);
+}
+
+void GameManager::DestroyCurrentLevel() {
+  LevelManager* level = LevelManager::instance();
+  if (!level) return;
+  level->DespawnAll();
+  // Gone at the end of the frame: the next level is gathered no earlier than the next one.
+  if (level->LevelContainer) HierarchyTools::KZ_DestroyAllChildren(level->LevelContainer->transform());
 }
 
 void GameManager::StartFirstLevel() {
@@ -78,14 +94,21 @@ void GameManager::Revive() {
 
 engine::Routine GameManager::RestartSequence() {
   _levelLoading = true;
+  DestroyCurrentLevel();
   co_await engine::NextFrame();
+  LoadLevel();
   SetGameState(tt::GameState::PreGameplay);
   co_await engine::NextFrame();
   SetGameState(tt::GameState::Gameplay);
   _levelLoading = false;
 }
 
-void GameManager::GoToMenu() { StartRoutine(GoToMenuSequence()); }
+void GameManager::GoToMenu() {
+  // The menu shows the level to be played next.
+  DestroyCurrentLevel();
+  LoadLevel();
+  StartRoutine(GoToMenuSequence());
+}
 
 engine::Routine GameManager::GoToMenuSequence() {
   co_await engine::NextFrame();

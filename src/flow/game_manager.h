@@ -51,6 +51,10 @@ class GameManager : public SingletonBehaviour<GameManager> {
  private:
   void SetGameState(tt::GameState state);
   void OnSceneChange(engine::Scene& scene);
+  // Builds the level of Progress.Level behind whatever is shown.
+  void LoadLevel();
+  // Returns the level's soldiers to their pools and removes its stages at the end of the frame.
+  void DestroyCurrentLevel();
   void SavePoint();
   engine::Routine StartSequence();
   engine::Routine RestartSequence();

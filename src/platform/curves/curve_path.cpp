@@ -37,6 +37,12 @@ CurvePath::CurvePath(const BezierPath& path, float spacing) : CurvePath() {
   empty_ = false;
 }
 
+CurvePath CurvePath::Translated(glm::vec3 offset) const {
+  CurvePath moved(*this);
+  for (CurveSample& sample : moved.samples_) sample.point += offset;
+  return moved;
+}
+
 float CurvePath::WrapDistance(float distance, EndOfPath end) const {
   if (!(length_ > 0.0f)) return 0.0f;
   switch (end) {

@@ -47,6 +47,9 @@ class CurvePath {
   glm::vec3 StartPoint() const { return samples_.front().point; }
   glm::vec3 EndPoint() const { return samples_.back().point; }
 
+  // The same path moved by `offset`: a stage template's curves placed where its copy stands.
+  CurvePath Translated(glm::vec3 offset) const;
+
   // Distance along the path of the sample nearest to point; a linear scan, not for per-frame use.
   float ClosestDistanceTo(glm::vec3 point) const;
 

@@ -48,6 +48,18 @@ TEST(StraightPath, HasItsLengthPointsAndASidewaysNormal) {
   }
 }
 
+TEST(StraightPath, TranslatedMovesPointsAndKeepsLengthAndTurns) {
+  const CurvePath path = Straight();
+  const glm::vec3 offset(0.0f, 0.0f, 25.0f);
+  const CurvePath moved = path.Translated(offset);
+  EXPECT_FLOAT_EQ(moved.Length(), path.Length());
+  for (const float d : {0.0f, 4.2f, 10.0f}) {
+    SCOPED_TRACE(d);
+    EXPECT_TRUE(Near(moved.PointAtDistance(d, EndOfPath::Stop), path.PointAtDistance(d, EndOfPath::Stop) + offset, 1e-5f));
+    EXPECT_TRUE(SameRotation(moved.RotationAtDistance(d, EndOfPath::Stop), path.RotationAtDistance(d, EndOfPath::Stop)));
+  }
+}
+
 TEST(StraightPath, ClosestDistanceProjectsOntoThePath) {
   const CurvePath path = Straight();
   EXPECT_NEAR(path.ClosestDistanceTo(kStraightStart + glm::vec3(3.0f, 1.0f, 4.3f)), 4.3f, 0.05f);

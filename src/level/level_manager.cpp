@@ -1,0 +1,237 @@
+#include "level/level_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "flow/game_manager.h"
+#include "flow/remote_config.h"
+#include "foundation/assets_configuration.h"
+#include "foundation/gameplay_configuration.h"
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+#include "level/level_stage_manager.h"
+#include "level/path_point.h"
+#include "level/starting_point.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/math/motion.h"
+#include "units/enemy_group_point.h"
+#include "units/enemy_unit.h"
+#include "units/player_unit.h"
+#include "units/pool_manager.h"
+
+namespace tt {
+
+void LevelManager::OnEnable() {
+  Messenger<GameState, GameState>::AddListener(Message::PostGameStateChange, this, &LevelManager::OnGameStateChange);
+  Messenger<>::AddListener(Message::RemoteConfigsLoaded, this, &LevelManager::OnRemoteConfigLoaded);
+  if (RemoteConfig::DataFetched) OnRemoteConfigLoaded();
+}
+
+void LevelManager::OnDisable() {
+  Messenger<GameState, GameState>::RemoveListener(Message::PostGameStateChange, this, &LevelManager::OnGameStateChange);
+  Messenger<>::RemoveListener(Message::RemoteConfigsLoaded, this, &LevelManager::OnRemoteConfigLoaded);
+}
+
+LevelStageManager& LevelManager::CurrentStage() const { return *Stages.at(static_cast<std::size_t>(StageNumber)); }
+
+void LevelManager::OnRemoteConfigLoaded() { _maxCoinsOnLevel = RemoteConfig::GetInt(RemoteConfig::EndOfLevelMaxCoins); }
+
+void LevelManager::OnGameStateChange(GameState gameState, GameState) {
+  switch (gameState) {
+    case GameState::PreGameplay:
+      SetUpLevel();
+      break;
+    case GameState::Gameplay:
+      State = LevelState::WaitingForPath;
+      if (!GameManager::instance()->IsRevive) _coinsThisLevel = 0;
+      break;
+    case GameState::GameOverWin:
+    case GameState::GameOverLose:
+      State = LevelState::StageChange;
+      world().time().SetTimeScale(1.0f);
+      break;
+    case GameState::Menu:
+      world().time().SetTimeScale(1.0f);
+      break;
+    default:
+      break;
+  }
+}
+
+void LevelManager::SetUpLevel() {
+  const int selected = GameManager::instance()->Progress.SkinsData().SelectedItem;
+  const std::vector<ShopItemSO>& items = AssetsConfiguration::instance().AllShopItems;
+  const auto skin = std::find_if(items.begin(), items.end(), [&](const ShopItemSO& item) { return item.ID == selected; });
+  if (skin == items.end()) throw std::runtime_error("The selected skin " + std::to_string(selected) + " is not a shop item");
+  SelectedSkin = &*skin;
+
+  std::vector<LevelStageManager*> stages;
+  LevelContainer->GetComponentsInChildren(stages);
+  Stages.assign(stages.begin(), stages.end());
+  for (std::size_t i = 0; i < Stages.size(); ++i) Stages[i]->SetIndex(static_cast<int>(i));
+
+  if (GameManager::instance()->IsRevive) {
+    // A revive follows a lost stage: the army is empty, so it is rebuilt as that stage began.
+    for (const UnitData& unit : _unitsOnStageStart) SpawnIntoStart(unit.Level, unit.PowerLevel);
+    for (int i = RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded); i > 0; --i) SpawnIntoStart(0);
+  } else {
+    StageNumber = 0;
+    PlayerUnits.clear();
+    _powerLevel = 0;
+    for (int i = GameManager::instance()->Progress.startingUnits; i > 0; --i) SpawnIntoStart(0);
+  }
+  TakeArmySnapshot();
+  CurrentStage().EndPoint->CurentStage = true;
+  CalculaterArmiesCenters(false);
+}
+
+void LevelManager::SpawnIntoStart(int level, int powerLevel) {
+  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, nullptr);
+  unit.PowerLevel = powerLevel;
+  CurrentStage().StartPoint->AddUnit(unit);
+  AddUnit(unit);
+}
+
+void LevelManager::SpawnIntoStart(int level) {
+  SpawnIntoStart(level, GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level)));
+}
+
+void LevelManager::TakeArmySnapshot() {
+  _unitsOnStageStart.clear();
+  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits) _unitsOnStageStart.emplace_back(unit->Level, unit->PowerLevel);
+}
+
+void LevelManager::NextEnviro(int currentLevel) {
+  const int every = GameplayConfiguration::instance().ChangeEnviroAfterLevels;
+  const int count = static_cast<int>(Enviros.size());
+  int index = every == 0 ? 0 : currentLevel / every;
+  while (index > count - 1) index -= count;
+  SetEnviro(index);
+}
+
+void LevelManager::SetEnviro(int index) {
+  for (std::size_t i = 0; i < Enviros.size(); ++i)
+    if (Enviros[i]) Enviros[i]->SetActive(static_cast<int>(i) == index);
+}
+
+void LevelManager::DespawnAll() {
+  if (GameManager::instance()->GameState() != GameState::Gameplay) return;
+  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits)
+    if (unit) unit->ReturnToPoolImmediate();
+  for (const engine::Ref<PathPoint>& point : CurrentStage().PathPoints)
+    if (point) point->DespawnAll();
+}
+
+void LevelManager::SetPath(const std::vector<engine::Ref<PathPoint>>& route) {
+  const bool rewarded = !route.empty() && dynamic_cast<StartingPoint*>(route.front().Get()) &&
+                        dynamic_cast<EnemyGroupPoint*>(route.back().Get());
+  State = LevelState::MovingOnPath;
+  Path = route;
+  for (std::size_t i = 0; i + 1 < Path.size(); ++i) {
+    const glm::vec3 step = Path[i + 1]->transform().position() - Path[i]->transform().position();
+    if (glm::dot(step, step) > 0.0f) Path[i]->NextPointDir = glm::normalize(step);
+  }
+  if (!rewarded) return;
+  PathPoint& enemyGroup = *Path.back();
+  for (std::size_t i = 1; i < Path.size(); ++i) {
+    PlayerUnit& bonus = PoolManager::instance()->SpawnUnit(0, nullptr);
+    bonus.CreatedBy = &enemyGroup.gameObject();
+    bonus.IsBonusUnit = true;
+    enemyGroup.AddUnit(bonus);
+  }
+}
+
+void LevelManager::AddUnit(PlayerUnit& unit) {
+  PlayerUnits.emplace_back(unit);
+  unit.transform().SetParent(&CurrentStage().transform());
+  _powerLevel += unit.PowerLevel;
+}
+
+void LevelManager::RemoveUnit(PlayerUnit& unit) {
+  // Only a member's power counts in the total, so only a member's leaves it.
+  if (std::erase_if(PlayerUnits, [&](const engine::Ref<PlayerUnit>& member) { return member.Id() == unit.Id(); }) > 0)
+    _powerLevel -= unit.PowerLevel;
+}
+
+void LevelManager::OnUnitHurt(int powerLevels) { _powerLevel -= powerLevels; }
+
+bool LevelManager::HasNextPathPoint(const PathPoint& from) const {
+  const auto at = std::find_if(Path.begin(), Path.end(), [&](const engine::Ref<PathPoint>& p) { return p.Id() == from.Id(); });
+  return at != Path.end() && at + 1 != Path.end();
+}
+
+void LevelManager::SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int stageIndex, glm::vec3 pathOffset) {
+  const auto at = std::find_if(Path.begin(), Path.end(), [&](const engine::Ref<PathPoint>& p) { return p.Id() == from.Id(); });
+  PathPoint& next = **(at + 1);
+  bool normalDirection = true;
+  std::shared_ptr<const engine::CurvePath> curve =
+      Stages.at(static_cast<std::size_t>(stageIndex))->GetPath(from.Index, next.Index, normalDirection);
+  unit.SetDestinationPathPoint(next);
+  unit.SetPathAndOffsetAndGo(std::move(curve), pathOffset, normalDirection);
+}
+
+engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage) {
+  PathPoint& from = *Stages.at(static_cast<std::size_t>(fromStage))->EndPoint;
+  PathPoint& to = *Stages.at(static_cast<std::size_t>(toStage))->StartPoint;
+  engine::log::Info("SendUnitsToTower FROM: " + from.gameObject().name() + " TO: " + to.gameObject().name());
+  const std::shared_ptr<const engine::CurvePath> curve = BetweenStagesPaths.at(static_cast<std::size_t>(fromStage));
+  const double waitStart = world().time().time();
+  double nextRelease = waitStart;
+  while (to.NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) {
+    const double now = world().time().time();
+    while (now >= nextRelease && from.NumberOfUnitsInside() > 0) {
+      from.SendUnit(curve, true, to, from.GetNextUnitOffset());
+      // The first second keeps the marching rate; whoever is still waiting then leaves at once.
+      nextRelease = now - waitStart < 1.0 ? from.GetNextUnitTime() : now;
+    }
+    co_await engine::NextFrame();
+  }
+  co_await engine::Seconds(0.1f);
+  State = LevelState::WaitingForPath;
+}
+
+void LevelManager::Update() {
+  if (GameManager::instance()->GameState() != GameState::Gameplay) return;
+  const int n = static_cast<int>(PlayerUnits.size());
+  if (n > 0) {
+    world().time().SetTimeScale(std::clamp(1.0f + 0.3f * static_cast<float>(n - 100) / 100.0f, 1.0f, 1.3f));
+    CalculaterArmiesCenters(true);
+  } else if (State == LevelState::MovingOnPath) {
+    OnStageLost();
+  }
+}
+
+void LevelManager::CalculaterArmiesCenters(bool damp) {
+  glm::vec3 sum(0.0f);
+  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits)
+    if (const PlayerUnit* live = unit.Get()) sum += live->transform().position();
+  const glm::vec3 centre = sum / static_cast<float>(PlayerUnits.size());
+  if (PlayerArmyPos) {
+    engine::Transform& marker = PlayerArmyPos->transform();
+    if (damp) {
+      const float dt = world().time().deltaTime();
+      marker.SetPosition(engine::SmoothDamp(marker.position(), centre, _armiesPosDamp, 10.0f * dt, engine::kUnlimitedSpeed, dt));
+    } else {
+      marker.SetPosition(centre);
+    }
+  }
+  if (EnemyArmyPos) {
+    glm::vec3 enemies(0.0f);
+    int count = 0;
+    for (const engine::Ref<EnemyUnit>& enemy : CurrentStage().EndPoint->EnemiesInside)
+      if (const EnemyUnit* live = enemy.Get()) {
+        enemies += live->transform().position();
+        ++count;
+      }
+    EnemyArmyPos->transform().SetPosition(count > 0 ? enemies / static_cast<float>(count) : glm::vec3(0.0f));
+  }
+}
+
+void LevelManager::OnStageLost() { GameManager::instance()->OnLevelLose(); }
+
+}  // namespace tt

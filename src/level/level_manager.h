@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "flow/game_state.h"
+#include "flow/singleton_behaviour.h"
+#include "foundation/shop_item_so.h"
+#include "foundation/unit_data.h"
+#include "level/level_state.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/curves/curve_path.h"
+
+namespace tt {
+
+class LevelStageManager;
+class PathPoint;
+class PlayerUnit;
+
+// Owns everything that changes during a level: its stages, the current stage, the army and its
+// power, the drawn route, the level's coins and the level state.
+class LevelManager : public SingletonBehaviour<LevelManager> {
+ public:
+  // Entry i leads from the enemy group of stage i to the starting point of stage i + 1.
+  std::vector<std::shared_ptr<const engine::CurvePath>> BetweenStagesPaths;
+  // Alternative sceneries; exactly one is active.
+  std::vector<engine::Ref<engine::GameObject>> Enviros;
+  // Markers kept at the centres of the army and of the current stage's enemies.
+  engine::Ref<engine::GameObject> PlayerArmyPos;
+  engine::Ref<engine::GameObject> EnemyArmyPos;
+  // Parent of the loaded level's stages.
+  engine::Ref<engine::GameObject> LevelContainer;
+
+  LevelState State = LevelState::WaitingForPath;
+  // The route in use, in walking order; kept across a stage change so late soldiers follow it.
+  std::vector<engine::Ref<PathPoint>> Path;
+  std::vector<engine::Ref<LevelStageManager>> Stages;
+  // Every live soldier that counts for the level; bonus soldiers join when they are released.
+  std::vector<engine::Ref<PlayerUnit>> PlayerUnits;
+  const ShopItemSO* SelectedSkin = nullptr;
+  int StageNumber = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  LevelStageManager& CurrentStage() const;
+  float PlayerPowerLevel() const { return static_cast<float>(_powerLevel); }
+  int CoinsThisLevel() const { return _coinsThisLevel; }
+
+  // Shows the scenery of this level number (before any remote switch of levels).
+  void NextEnviro(int currentLevel);
+  // Level teardown during play: the army and the current stage's bonus soldiers go back to their pools.
+  void DespawnAll();
+  void OnGameStateChange(GameState gameState, GameState previousGameState);
+  void OnRemoteConfigLoaded();
+
+  // Takes over a drawn route; a route from a starting point to an enemy group earns one bonus
+  // soldier per step, waiting at the enemy group.
+  void SetPath(const std::vector<engine::Ref<PathPoint>>& route);
+  // The only ways the army and its power total change.
+  void AddUnit(PlayerUnit& unit);
+  void RemoveUnit(PlayerUnit& unit);
+  void OnUnitHurt(int powerLevels);
+
+  bool HasNextPathPoint(const PathPoint& from) const;
+  void SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int stageIndex, glm::vec3 pathOffset);
+  // Walks the army from the enemy group of one stage to the starting point of the next.
+  engine::Routine SendToNextStageSequence(int fromStage, int toStage);
+  void CalculaterArmiesCenters(bool damp);
+
+  void OnStageLost();
+
+ private:
+  void SetUpLevel();
+  void SpawnIntoStart(int level, int powerLevel);
+  void SpawnIntoStart(int level);
+  void TakeArmySnapshot();
+  void SetEnviro(int index);
+
+  int _coinsThisLevel = 0;
+  int _powerLevel = 0;
+  // Cap of the level's coins, from the remote values; 0 until they arrive.
+  int _maxCoinsOnLevel = 0;
+  glm::vec3 _armiesPosDamp{0.0f};
+  // The army as the current stage began, so a revive can rebuild it.
+  std::vector<UnitData> _unitsOnStageStart;
+};
+
+}  // namespace tt

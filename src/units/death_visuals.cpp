@@ -1,0 +1,25 @@
+#include "units/death_visuals.h"
+
+#include "foundation/component_extensions.h"
+#include "platform/core/transform.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace tt {
+
+void PlayDeathVisuals(engine::Component& owner, const engine::Ref<engine::GameObject>& shadow,
+                      const engine::Ref<engine::ParticleSystem>& dieParticle, const engine::Ref<engine::GameObject>& blood,
+                      float bloodScale) {
+  if (shadow) shadow->SetActive(false);
+  if (dieParticle) {
+    dieParticle->Play();
+    ComponentExtensions::Invoke(owner, [dieParticle] { if (dieParticle) dieParticle->emissionEnabled = false; }, 0.3f);
+  }
+  if (blood) {
+    blood->SetActive(true);
+    engine::Transform& mark = blood->transform();
+    mark.SetLocalScale(glm::vec3(0.0f));
+    engine::ScaleTo(mark, bloodScale, 1.0f);
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "level/path_point.h"
+#include "platform/core/ref.h"
+
+namespace tt {
+
+class PlayerUnit;
+
+// The enemy group at the end of a stage. It also holds the bonus soldiers a route straight from
+// the starting point earns, until the first ordinary soldier arrives.
+class EnemyGroupPoint final : public PathPoint {
+ public:
+  // Belongs to the stage being played; only that group fights.
+  bool CurentStage = false;
+  // The enemies' power together.
+  int PowerLevel = 0;
+
+  void Awake() override;
+
+ protected:
+  void OnUnitAdded(PlayerUnit& unit) override;
+
+ private:
+  std::vector<engine::Ref<PlayerUnit>> _bonusUnits;
+};
+
+}  // namespace tt

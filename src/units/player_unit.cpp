@@ -1,0 +1,197 @@
+#include "units/player_unit.h"
+
+#include <glm/geometric.hpp>
+
+#include "foundation/gameplay_configuration.h"
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+#include "level/level_manager.h"
+#include "level/path_point.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/log/format.h"
+#include "platform/math/random.h"
+#include "platform/tween/tweens.h"
+#include "units/death_visuals.h"
+#include "units/enemy_unit.h"
+#include "units/pool_manager.h"
+#include "units/unit_movement.h"
+#include "units/unit_skin_controller.h"
+
+namespace tt {
+namespace {
+
+int PowerOfLevel(int level) {
+  return GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level));
+}
+
+}  // namespace
+
+bool PlayerUnit::IsMoving() const { return unitMovement && unitMovement->enableMovement; }
+
+void PlayerUnit::Awake() {
+  unitMovement = GetComponent<UnitMovement>();
+  gameObject().SetName(engine::Format("PlayerUnit_{0}", ID++));
+  PowerLevel = PowerOfLevel(Level);
+  if (Blood) _defaultBloodScale = Blood->transform().localScale().x;
+  _skinController = GetComponent<UnitSkinController>();
+}
+
+void PlayerUnit::OnEnable() {
+  Messenger<GameState, GameState>::AddListener(Message::PreGameStateChange, this, &PlayerUnit::OnGameStatePreChange);
+}
+
+void PlayerUnit::OnDisable() {
+  Messenger<GameState, GameState>::RemoveListener(Message::PreGameStateChange, this, &PlayerUnit::OnGameStatePreChange);
+}
+
+void PlayerUnit::OnSpawned() {
+  if (_skinController) _skinController->SpawnSkin();
+  if (Shadow) Shadow->SetActive(true);
+}
+
+void PlayerUnit::OnDespawned() {
+  Clear();
+  if (DieParticle) {
+    DieParticle->Stop();
+    DieParticle->emissionEnabled = true;
+  }
+  if (Blood) Blood->SetActive(false);
+  PowerLevel = PowerOfLevel(Level);
+  if (Visual) Visual->SetActive(true);
+  _attackTarget.Reset();
+  _dead = false;
+  IsAttacking = false;
+  unitMovement->target.reset();
+  IsBeingMerged = false;
+  IsBonusUnit = false;
+  // Every way back to the pool returns the skin, the level's sweep included, so no soldier
+  // comes out wearing two.
+  if (_skinController) _skinController->DespawnSkin();
+}
+
+void PlayerUnit::Clear() {
+  unitMovement = GetComponent<UnitMovement>();
+  destinationPathPoint.Reset();
+  unitMovement->enableMovement = false;
+}
+
+void PlayerUnit::SetPathAndOffsetAndGo(std::shared_ptr<const engine::CurvePath> path, glm::vec3 offset,
+                                       bool normalDirection) {
+  if (!unitMovement) unitMovement = GetComponent<UnitMovement>();
+  unitMovement->path = std::move(path);
+  unitMovement->pathOffset = offset;
+  unitMovement->normalDirection = normalDirection;
+  unitMovement->StartWalking();
+}
+
+void PlayerUnit::CopyPathAndGo(const PlayerUnit& copyFrom) {
+  if (!unitMovement) unitMovement = GetComponent<UnitMovement>();
+  const UnitMovement& other = *copyFrom.unitMovement;
+  unitMovement->path = other.path;
+  unitMovement->normalDirection = other.normalDirection;
+  destinationPathPoint = copyFrom.destinationPathPoint;
+  unitMovement->StartWalking();
+  // Starting the walk puts it at the start of the curve; it belongs beside the soldier it copies.
+  unitMovement->traveledDistance = other.traveledDistance;
+  constexpr float kBeside = 0.3f;
+  unitMovement->pathOffset = other.pathOffset + glm::vec3(engine::Random::Value() < 0.5f ? -kBeside : kBeside, 0, 0);
+}
+
+void PlayerUnit::SetDestinationPathPoint(PathPoint& point) { destinationPathPoint = point; }
+
+void PlayerUnit::AddToDestinationTower() {
+  if (destinationPathPoint) destinationPathPoint->AddUnit(*this);
+  unitMovement->enableMovement = false;
+  unitMovement->StartIdleAnim();
+}
+
+void PlayerUnit::Attack(EnemyUnit& enemyUnit) {
+  _attackTarget = enemyUnit;
+  IsAttacking = true;
+  unitMovement->target = enemyUnit.transform().position();
+  unitMovement->StartWalkAnim();
+  enemyUnit.Attack(*this);
+  enemyUnit.Attackers += PowerLevel;
+  _attackMaxTime = world().time().time() + 1.0;
+}
+
+void PlayerUnit::Update() {
+  if (_dead || !IsAttacking) return;
+  const EnemyUnit* enemy = _attackTarget.Get();
+  const bool close = enemy && glm::distance(transform().position(), enemy->transform().position()) < 0.5f;
+  if (close || world().time().time() > _attackMaxTime) ResolveFight();
+}
+
+void PlayerUnit::ResolveFight() {
+  EnemyUnit* enemy = _attackTarget.Get();
+  LevelManager* level = LevelManager::instance();
+  // Another soldier may have finished this enemy first: there is nobody left to fight.
+  if (enemy && enemy->PowerLevel > 0) {
+    const int p = PowerLevel;
+    const int e = enemy->PowerLevel;
+    PowerLevel = p - e;
+    enemy->PowerLevel = e - p;
+    if (p - e <= 0) {
+      if (level) level->OnUnitHurt(p);
+      PowerLevel = 0;
+      EnableDieVisuals();
+      enemy->Attackers -= p;
+      RemoveUnit(false);
+    } else if (level) {
+      level->OnUnitHurt(e);
+    }
+    if (enemy->PowerLevel > 0) return;
+    enemy->RemoveUnit();
+    enemy->EnableDieVisuals();
+    if (PowerLevel <= 0) return;
+  }
+  IsAttacking = false;
+  _attackTarget.Reset();
+  unitMovement->target.reset();
+}
+
+void PlayerUnit::RemoveUnit(bool immediate) {
+  _dead = true;
+  unitMovement->enableMovement = false;
+  unitMovement->target.reset();
+  if (Visual) Visual->SetActive(false);
+  if (CurrentPathPoint) CurrentPathPoint->RemoveUnit(*this);
+  if (LevelManager* level = LevelManager::instance()) level->RemoveUnit(*this);
+  transform().SetParent(nullptr);
+  if (immediate)
+    ReturnToPoolImmediate();
+  else
+    ReturnToPool();
+}
+
+void PlayerUnit::EnableDieVisuals() { PlayDeathVisuals(*this, Shadow, DieParticle, Blood, _defaultBloodScale); }
+
+void PlayerUnit::ReturnToPool() { GiveBack(2.0f); }
+
+void PlayerUnit::ReturnToPoolImmediate() { GiveBack(0.0f); }
+
+void PlayerUnit::GiveBack(float delaySeconds) {
+  if (_skinController) _skinController->DespawnSkin();
+  unitMovement->enableMovement = false;
+  if (Blood) world().system<engine::Tweens>().KillAll(Blood->Id());
+  PoolManager::instance()->ReturnUnit(*this, delaySeconds);
+}
+
+void PlayerUnit::GoToYardstick(glm::vec3 destination) {
+  unitMovement->target = destination;
+  unitMovement->StartWalkAnim();
+}
+
+void PlayerUnit::GoToMergeLocation(glm::vec3 location) {
+  unitMovement->target = location;
+  unitMovement->StartWalkAnim();
+}
+
+void PlayerUnit::OnGameStatePreChange(GameState newGameState, GameState) {
+  if (newGameState != GameState::GameOverLose) return;
+  if (IsBonusUnit) ReturnToPoolImmediate();
+  if (_dead) transform().SetPosition(glm::vec3(0.0f, 0.0f, -50.0f));
+}
+
+}  // namespace tt

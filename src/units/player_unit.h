@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "flow/game_state.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/poolable.h"
+#include "platform/core/ref.h"
+#include "platform/curves/curve_path.h"
+#include "platform/render/particle_system.h"
+
+namespace tt {
+
+class EnemyUnit;
+class PathPoint;
+class UnitMovement;
+class UnitSkinController;
+
+// One soldier of the army: its level and power, the point that holds it and the one it walks
+// to, one fight at a time, its death and its way back to the pool of its level.
+class PlayerUnit : public engine::Component, public engine::Poolable {
+ public:
+  // Running number for object names, shared by every soldier.
+  static inline int ID = 0;
+
+  engine::Ref<engine::ParticleSystem> DieParticle;
+  engine::Ref<engine::GameObject> Blood;
+  engine::Ref<engine::GameObject> Visual;
+  engine::Ref<engine::GameObject> Shadow;
+  // The power of its level when it comes out of the pool; gates, bushes, revives and fights change it.
+  int PowerLevel = 0;
+  // Waits at an enemy group, outside the army, until the first ordinary soldier arrives.
+  bool IsBonusUnit = false;
+  int Level = 0;  // its pool and its entry of the power table; from the template
+  // The tower, bushes or enemy group that made it, so a creator does not act on its own soldiers.
+  engine::Ref<engine::GameObject> CreatedBy;
+  engine::Ref<PathPoint> CurrentPathPoint;
+  bool IsBeingMerged = false;
+  bool IsAttacking = false;
+  engine::Ref<UnitMovement> unitMovement;
+  engine::Ref<PathPoint> destinationPathPoint;
+  // Its resting spot inside the current point, until it gets there.
+  std::optional<glm::vec3> InTowerPos;
+
+  bool IsDead() const { return _dead; }
+  bool IsMoving() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  // Taken out of its pool: the selected skin goes on and the shadow shows.
+  void OnSpawned() override;
+  // Back in its pool: ready for the next use, with its level's power.
+  void OnDespawned() override;
+
+  void Clear();
+  void SetPathAndOffsetAndGo(std::shared_ptr<const engine::CurvePath> path, glm::vec3 offset, bool normalDirection);
+  // Walks the same curve as `copyFrom`, beside it, from where it is now.
+  void CopyPathAndGo(const PlayerUnit& copyFrom);
+  void SetDestinationPathPoint(PathPoint& point);
+  // Arrived: the destination point takes it in.
+  void AddToDestinationTower();
+  void Attack(EnemyUnit& enemyUnit);
+  void RemoveUnit(bool immediate);
+  // The skin goes back at once; the soldier 2 seconds later, so its death shows meanwhile.
+  void ReturnToPool();
+  void ReturnToPoolImmediate();
+  void GoToYardstick(glm::vec3 destination);
+  void GoToMergeLocation(glm::vec3 location);
+  void EnableDieVisuals();
+
+ private:
+  void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
+  void ResolveFight();
+  void GiveBack(float delaySeconds);
+
+  engine::Ref<EnemyUnit> _attackTarget;
+  double _attackMaxTime = 0.0;  // game time by which the fight is resolved at the latest
+  float _defaultBloodScale = 1.0f;
+  bool _dead = false;
+  engine::Ref<UnitSkinController> _skinController;
+};
+
+}  // namespace tt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "flow/game_state.h"
+#include "flow/singleton_behaviour.h"
+#include "platform/core/object_pool.h"
+#include "platform/core/prefab.h"
+
+namespace tt {
+
+class PlayerUnit;
+
+// Lends out soldiers, one pool per soldier level, and skin objects, one pool per skin template,
+// so that nothing is built or destroyed while the army grows and shrinks.
+class PoolManager : public SingletonBehaviour<PoolManager> {
+ public:
+  // Set by the scene before the manager wakes: entry i is the soldier template of level i, and
+  // how many copies of it to make ahead of play.
+  std::vector<engine::Prefab> UnitTemplates;
+  std::vector<int> UnitPreload;
+  // The look of every skin by its shop template name.
+  std::unordered_map<std::string, engine::Prefab> SkinTemplates;
+
+  std::vector<std::unique_ptr<engine::ObjectPool>> PlayerUnitPool;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
+  PlayerUnit& SpawnUnit(int level, engine::Transform* parent);
+  // Into the pool of the soldier's level, now or after `delaySeconds` of game time.
+  void ReturnUnit(PlayerUnit& unit, float delaySeconds);
+  // Takes back every soldier lent out, those due back later included.
+  void OnLevelEnd();
+  engine::GameObject& GetCurrentSkinPooled(const std::string& skinTemplate, engine::Transform& boneParent);
+  void Despawn(engine::GameObject& instance);
+
+ private:
+  engine::ObjectPool& SkinPool(const std::string& skinTemplate);
+
+  engine::Ref<engine::GameObject> _holder;
+  std::unordered_map<std::string, std::unique_ptr<engine::ObjectPool>> _skinPools;
+};
+
+}  // namespace tt

@@ -1,0 +1,105 @@
+#include "units/unit_movement.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "foundation/component_extensions.h"
+#include "level/path_point.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/math/motion.h"
+#include "units/player_unit.h"
+
+namespace tt {
+namespace {
+
+constexpr float kHalfSqrt2 = 0.70710678f;
+// Turns the curve's frame (forward along the tangent, up lying sideways) into a walker standing
+// upright: a quarter turn about forward, and backwards a further half turn to face the way it walks.
+const glm::quat kForwardCorrection(kHalfSqrt2, 0.0f, 0.0f, kHalfSqrt2);   // w, x, y, z
+const glm::quat kReverseCorrection(0.0f, kHalfSqrt2, -kHalfSqrt2, 0.0f);
+
+}  // namespace
+
+void UnitMovement::Awake() { _unit = GetComponent<PlayerUnit>(); }
+
+void UnitMovement::Start() {
+  if (!autoStart) return;
+  if (enableDelay > 0.0f) {
+    StartRoutine([](UnitMovement& self, float delay) -> engine::Routine {
+      co_await engine::RealSeconds(delay);
+      self.StartWalking();
+    }(*this, enableDelay));
+  } else {
+    StartWalking();
+  }
+}
+
+void UnitMovement::StartWalking() {
+  traveledDistance = normalDirection ? startDistance : (path ? path->Length() : 0.0f);
+  enableMovement = true;
+  StartWalkAnim();
+}
+
+void UnitMovement::StartWalkAnim() {}
+
+void UnitMovement::StartIdleAnim() {
+  if (isEnemyUnit) return;
+}
+
+void UnitMovement::Update() {
+  if (target)
+    MoveToTarget(*target);
+  else if (enableMovement)
+    FollowPath();
+  else
+    Settle();
+}
+
+void UnitMovement::MoveToTarget(glm::vec3 goal) {
+  engine::Transform& self = transform();
+  if (glm::distance(self.position(), goal) <= 0.3f) return;
+  self.LookAt(goal);
+  StepTowards(goal, speed * world().time().deltaTime());
+}
+
+void UnitMovement::StepTowards(glm::vec3 goal, float step) {
+  engine::Transform& self = transform();
+  self.SetPosition(engine::MoveTowards(self.position(), goal, step));
+}
+
+void UnitMovement::FollowPath() {
+  if (!path || path->IsEmpty()) return;
+  const float step = world().time().deltaTime() * speed;
+  traveledDistance += normalDirection ? step : -step;
+  engine::Transform& self = transform();
+  // The offset turns with the walker as it stood before this frame's turn.
+  const glm::vec3 offset = self.TransformVector(pathOffset);
+  const glm::vec3 point = path->PointAtDistance(traveledDistance, endPathBehaviour);
+  if (updateRotationOnPath) {
+    const glm::quat along = path->RotationAtDistance(traveledDistance, endPathBehaviour);
+    self.SetPositionAndRotation(point + offset, along * (normalDirection ? kForwardCorrection : kReverseCorrection));
+  } else {
+    self.SetPosition(point + offset);
+  }
+  if (isEnemyUnit) return;
+  const bool arrived = normalDirection ? traveledDistance >= path->Length() : traveledDistance <= 0.0f;
+  if (arrived && _unit) _unit->AddToDestinationTower();
+}
+
+void UnitMovement::Settle() {
+  if (isEnemyUnit || !_unit || _unit->IsDead()) return;
+  engine::Transform& self = transform();
+  if (_unit->InTowerPos && glm::distance(self.position(), *_unit->InTowerPos) > 0.1f) {
+    StartWalkAnim();
+    self.LookAt(*_unit->InTowerPos);
+    StepTowards(*_unit->InTowerPos, speed * world().time().deltaTime());
+    return;
+  }
+  _unit->InTowerPos.reset();
+  if (_unit->CurrentPathPoint) self.LookAt(_unit->CurrentPathPoint->transform().position());
+  StartIdleAnim();
+}
+
+}  // namespace tt

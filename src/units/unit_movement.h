@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/curves/curve_path.h"
+
+namespace tt {
+
+class PlayerUnit;
+
+// Moves one soldier or enemy each frame: straight to a target when one is set, else along its
+// curve with a sideways offset, else (soldiers only) to its resting spot in its point.
+class UnitMovement : public engine::Component {
+ public:
+  bool isEnemyUnit = false;  // enemies never arrive, settle or idle
+  bool enableMovement = false;
+  bool autoStart = false;
+  float enableDelay = 0.0f;  // real seconds before an automatic start
+  float startDistance = 0.0f;
+  float speed = 2.0f;
+  engine::EndOfPath endPathBehaviour = engine::EndOfPath::Stop;
+  float traveledDistance = 0.0f;
+  bool normalDirection = true;
+  bool updateRotationOnPath = true;
+  std::shared_ptr<const engine::CurvePath> path;
+  std::optional<glm::vec3> target;
+  // In the walker's own axes: x sideways, z along its walk.
+  glm::vec3 pathOffset{0.0f};
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void StartWalking();
+  void StartWalkAnim();
+  void StartIdleAnim();
+
+ private:
+  void MoveToTarget(glm::vec3 goal);
+  void FollowPath();
+  void Settle();
+  void StepTowards(glm::vec3 goal, float step);
+
+  engine::Ref<PlayerUnit> _unit;
+};
+
+}  // namespace tt

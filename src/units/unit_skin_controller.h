@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+
+namespace tt {
+
+// Puts the selected skin on the right bone of a soldier when it comes out of its pool, and
+// gives it back when the soldier goes back.
+class UnitSkinController : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> HeadBone;   // hats
+  engine::Ref<engine::GameObject> ChestBone;  // shirts
+  engine::Ref<engine::GameObject> HandBone;   // items held in the hand
+
+  void SpawnSkin();
+  void DespawnSkin();
+
+ private:
+  engine::Ref<engine::GameObject> _currentSkinObject;
+};
+
+}  // namespace tt
