@@ -164,5 +164,56 @@ TEST_F(LevelTest, TheSceneryChangesEverySoManyLevelsAndWrapsAround) {
   EXPECT_TRUE(level->Enviros[0]->activeSelf());
 }
 
+TEST_F(LevelTest, AFortySoldierArmyMovesToTheNextStageAtTheMarchingRateThenAllAtOnce) {
+  GameplayConfiguration& config = GameplayConfiguration::instance();
+  config.SendUnitDelay = 0.1f;
+  config.BatchesCount = {};
+  config.Batches = {UnitsBatch{{0.0f}, {glm::vec3(0)}, glm::vec3(0)}};
+  SetUpStage();
+  LevelStageManager& next = BuildStage(glm::vec3(0, 0, 14), {1});
+  const std::vector<glm::vec3> between{glm::vec3(0, 0, 5), glm::vec3(0, 0, 14)};
+  level->BetweenStagesPaths = {std::make_shared<const engine::CurvePath>(engine::BezierPath::FromAnchors(between))};
+  Play();
+  level->PlayerUnits.front()->RemoveUnit(true);
+  while (level->PlayerUnits.size() < 40) SpawnInto(*enemies);
+  // As the stage win leaves it.
+  level->State = LevelState::StageChange;
+  level->StageNumber = 1;
+  const double begin = world.time().time();
+  int left = enemies->NumberOfUnitsInside();
+  // The first soldier leaves as the sequence starts, before the next frame.
+  level->StartRoutine(level->SendToNextStageSequence(0, 1));
+
+  std::vector<std::pair<double, int>> departures;  // time since the start, soldiers gone that frame
+  double arrived = -1;
+  while (level->State != LevelState::WaitingForPath && world.time().time() < begin + 10) {
+    if (const int now = enemies->NumberOfUnitsInside(); now != left) {
+      departures.emplace_back(world.time().time() - begin, left - now);
+      left = now;
+    }
+    if (arrived < 0 && next.StartPoint->NumberOfUnitsInside() == 40) arrived = world.time().time();
+    Step();
+  }
+  ASSERT_EQ(level->State, LevelState::WaitingForPath);
+  // One at a time at the marching rate (each gap rounded up to a frame) while the first second
+  // lasts; at the first release after it, everyone still waiting.
+  ASSERT_GE(departures.size(), 3u);
+  const auto rush = departures.back();
+  departures.pop_back();
+  for (std::size_t i = 0; i < departures.size(); ++i) {
+    EXPECT_EQ(departures[i].second, 1) << i;
+    EXPECT_LT(departures[i].first, 1.0) << i;
+    if (i > 0) {
+      EXPECT_GE(departures[i].first - departures[i - 1].first, 0.1 - 1e-6) << i;
+      EXPECT_LE(departures[i].first - departures[i - 1].first, 0.1 + 1.0 / 60 + 1e-6) << i;
+    }
+  }
+  EXPECT_EQ(rush.second, 40 - static_cast<int>(departures.size()));
+  EXPECT_GE(rush.first, 1.0);
+  EXPECT_LE(rush.first - departures.back().first, 0.1 + 1.0 / 60 + 1e-6);
+  EXPECT_NEAR(world.time().time() - arrived, 0.1, 1.0 / 60 + 1e-6);
+  EXPECT_EQ(next.StartPoint->NumberOfUnitsInside(), 40);
+}
+
 }  // namespace
 }  // namespace tt
