@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/gameplay_configuration.h"
+#include "platform/allocation_counter.h"
 #include "units/level_fixture.h"
 
 namespace tt {
@@ -213,6 +214,26 @@ TEST_F(LevelTest, AFortySoldierArmyMovesToTheNextStageAtTheMarchingRateThenAllAt
   EXPECT_LE(rush.first - departures.back().first, 0.1 + 1.0 / 60 + 1e-6);
   EXPECT_NEAR(world.time().time() - arrived, 0.1, 1.0 / 60 + 1e-6);
   EXPECT_EQ(next.StartPoint->NumberOfUnitsInside(), 40);
+}
+
+TEST_F(LevelTest, AMarchingArmyAllocatesNothingFrameByFrame) {
+  Play();
+  while (level->PlayerUnits.size() < 300) SpawnInto(*start);
+  level->SetPath(Route({start, tower}));
+  Step(30);
+  // Leaving and walking: nobody has arrived yet (a queue that grows past its capacity allocates,
+  // a few times per point and level).
+  long before = engine::testing::AllocationCount();
+  Step(120);
+  EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
+  EXPECT_EQ(tower->NumberOfUnitsInside(), 0);
+  EXPECT_GT(start->NumberOfUnitsInside(), 0);
+
+  // Settling and standing in the tower.
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::WaitingForPath; }));
+  before = engine::testing::AllocationCount();
+  Step(120);
+  EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
 }
 
 }  // namespace
