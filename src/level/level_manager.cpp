@@ -232,6 +232,8 @@ void LevelManager::CalculaterArmiesCenters(bool damp) {
   }
 }
 
+void LevelManager::AddCoins(int coins) { _coinsThisLevel = std::min(_maxCoinsOnLevel, _coinsThisLevel + coins); }
+
 void LevelManager::OnStageLost() { GameManager::instance()->OnLevelLose(); }
 
 }  // namespace tt

@@ -73,6 +73,8 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   engine::Routine SendToNextStageSequence(int fromStage, int toStage);
   void CalculaterArmiesCenters(bool damp);
 
+  // Every source of the level's coins goes through the remote cap.
+  void AddCoins(int coins);
   void OnStageLost();
 
  private:

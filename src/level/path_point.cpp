@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "foundation/gameplay_configuration.h"
+#include "level/gate.h"
+#include "level/gate_gui.h"
 #include "level/level_manager.h"
+#include "level/tower.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/math/random.h"
@@ -14,8 +17,17 @@
 namespace tt {
 
 void PathPoint::Awake() {
+  _tower = dynamic_cast<Tower*>(this);
+  if (const Gate* gate = PointGate()) _needToWait = gate->NeedToWait();
   IsActiveForPath = true;
   CollectEnemies();
+}
+
+Gate* PathPoint::PointGate() const { return _tower ? _tower->Gate.Get() : nullptr; }
+
+bool PathPoint::ReadyToRelease() const {
+  const Gate* gate = PointGate();
+  return !_needToWait || (gate && gate->EverythingDone);
 }
 
 void PathPoint::CollectEnemies() {
@@ -40,8 +52,10 @@ void PathPoint::Update() {
       ReleaseUnits();
     }
   }
-  if (IsActiveForPath && Stage == level->StageNumber && level->State == LevelState::MovingOnPath && !IsNotDeadEnd())
+  if (IsActiveForPath && Stage == level->StageNumber && level->State == LevelState::MovingOnPath && !IsNotDeadEnd()) {
     IsActiveForPath = false;
+    if (const Gate* gate = PointGate(); gate && gate->GUI) gate->GUI->HidePanels();
+  }
 }
 
 void PathPoint::ReleaseUnits() {
@@ -67,6 +81,8 @@ void PathPoint::AddUnit(PlayerUnit& unit) {
   unit.transform().SetPositionAndRotation(p, glm::quat(1, 0, 0, 0));
   // A loose spot half a unit behind the point, against the route, so arrivals do not pile up on it.
   unit.InTowerPos = glm::vec3(p.x + 0.3f * r.x - 0.5f * d.x, p.y - 0.5f * d.y, p.z + 0.3f * r.y - 0.5f * d.z);
+  // Soldiers a tower's gate made pass it untouched.
+  if (Gate* gate = PointGate(); gate && unit.CreatedBy != engine::Ref<engine::GameObject>(gameObject())) gate->OnUnit(unit);
   OnUnitAdded(unit);
 }
 

@@ -14,7 +14,9 @@
 namespace tt {
 
 class EnemyUnit;
+class Gate;
 class PlayerUnit;
+class Tower;
 
 // A node of a stage graph. Soldiers stand in it, weakest first, and leave it one by one along
 // the drawn route at the rate and in the formation the gameplay tuning gives.
@@ -64,12 +66,16 @@ class PathPoint : public engine::Component {
 
   // Collects the enemies standing on this point, weakest first.
   void CollectEnemies();
-  bool ReadyToRelease() const { return !_needToWait; }
+  // A merging gate holds the soldiers until it is done.
+  bool ReadyToRelease() const;
 
   bool _needToWait = false;
 
  private:
   void ReleaseUnits();
+  Gate* PointGate() const;
+
+  engine::Ref<Tower> _tower;
 
   float _nextUnitTime = 0.0f;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "flow/game_manager.h"
 #include "foundation/assets_configuration.h"
+#include "level/gate.h"
+#include "level/gate_gui.h"
 #include "level/level_manager.h"
 #include "level/level_stage_manager.h"
 #include "level/path_point.h"
@@ -14,6 +17,7 @@
 #include "platform/core/transform.h"
 #include "platform/curves/bezier_path.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/text.h"
 #include "services/game_services_fixture.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
@@ -86,7 +90,17 @@ class LevelTest : public GameServicesTest {
     engine::Prefab prefab{"Stage", [this, enemyPowers](engine::GameObject& root) {
                             LevelStageManager& manager = root.AddComponent<LevelStageManager>();
                             PathPoint& first = AddPoint<StartingPoint>(root, "start", 0, {0, 0, 0});
-                            PathPoint& second = AddPoint<Tower>(root, "tower", 1, {0, 0, 8});
+                            Tower& second = AddPoint<Tower>(root, "tower", 1, {0, 0, 8});
+                            if (towerGate) {
+                              engine::GameObject& gateObject = world.CreateGameObject("Gate", &second.transform());
+                              Gate& gate = gateObject.AddComponent<Gate>();
+                              GateGUI& gui = gateObject.AddComponent<GateGUI>();
+                              for (std::size_t i = 0; i < 4; ++i) gui.Panels[i] = world.CreateGameObject("Panel", &gateObject.transform());
+                              for (std::size_t i = 0; i < 3; ++i) gui.Texts[i] = gui.Panels[i]->AddComponent<engine::Text>();
+                              gate.GUI = gui;
+                              towerGate(gate);
+                              second.Gate = gate;
+                            }
                             EnemyGroupPoint& last = AddPoint<EnemyGroupPoint>(root, "enemies", 2, {0, 0, 16});
                             for (std::size_t i = 0; i < enemyPowers.size(); ++i) {
                               engine::GameObject& object = world.CreateGameObject("Enemy", &last.transform());
@@ -134,6 +148,14 @@ class LevelTest : public GameServicesTest {
     ASSERT_EQ(game->GameState(), GameState::Gameplay);
   }
 
+  // A soldier of the army walking into `point`, as at the end of its curve.
+  PlayerUnit& Arrive(PathPoint& point, int unitLevel = 0) {
+    PlayerUnit& unit = pools->SpawnUnit(unitLevel, nullptr);
+    level->AddUnit(unit);
+    point.AddUnit(unit);
+    return unit;
+  }
+
   PlayerUnit& SpawnInto(PathPoint& point, int unitLevel = 0) {
     PlayerUnit& unit = pools->SpawnUnit(unitLevel, nullptr);
     point.AddUnit(unit);
@@ -148,6 +170,10 @@ class LevelTest : public GameServicesTest {
   }
 
   int ArmyPower() const { return static_cast<int>(level->PlayerPowerLevel()); }
+
+  // When set, the tower gets a gate made by it (with labels), before the stage wakes.
+  std::function<void(Gate&)> towerGate;
+  Gate& TowerGate() const { return *static_cast<Tower*>(tower)->Gate; }
 
   GameManager* game = nullptr;
   PoolManager* pools = nullptr;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/gate_type.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace tt {
+
+class GateGUI;
+class PlayerUnit;
+class Tower;
+
+// What a tower does to each soldier that enters it and was not made by it: adds soldiers,
+// multiplies, takes power away, lets one in every few pass, pays coins, or merges equal
+// soldiers into stronger ones (holding the whole army until every merge is done).
+class Gate : public engine::Component {
+ public:
+  // Soldiers of one level being collected for a merge.
+  class OngoingMerge {
+   public:
+    explicit OngoingMerge(int level);
+
+    int Level;
+    std::vector<engine::Ref<PlayerUnit>> UnitsToMegre;
+    bool Full = false;
+    bool PerformedMerge = false;
+
+    void AddUnit(PlayerUnit& unit);
+    // Lets the collected soldiers go.
+    void AbolishMerge();
+
+   private:
+    std::size_t _units = 0;
+  };
+
+  GateType Type = GateType::AddUnits;
+  bool EverythingDone = false;
+  int UnitsToAdd = 0;
+  int AddUnitType = 0;
+  int Multiplier = 1;
+  int UnitsToRemove = 0;
+  int Divider = 1;
+  int CoinsToAdd = 0;
+  engine::Ref<GateGUI> GUI;
+
+  bool Has_AddUnits() const { return HasFlag(Type, GateType::AddUnits); }
+  bool Has_MultiplyUnits() const { return HasFlag(Type, GateType::MultiplyUnits); }
+  bool Has_RemoveUnits() const { return HasFlag(Type, GateType::RemoveUnits); }
+  bool Has_DivideUnits() const { return HasFlag(Type, GateType::DivideUnits); }
+  bool Has_MergeUnits() const { return HasFlag(Type, GateType::MergeUnits); }
+  bool Has_AddCoins() const { return HasFlag(Type, GateType::AddCoins); }
+  bool NeedToWait() const { return Has_MergeUnits(); }
+
+  void Awake() override;
+  void Update() override;
+
+  void Setup();
+  void OnUnit(PlayerUnit& unit);
+
+ private:
+  void AddUnits();
+  void RemoveUnits(PlayerUnit& unit);
+  void MultiplyUnits(PlayerUnit& unit);
+  void DivideUnits(PlayerUnit& unit);
+  void AddCoins();
+  // A soldier made here: it joins the tower and the army without passing the gate.
+  PlayerUnit& CreateUnit(int level);
+  void CollectMerges();
+  void GatherMerges();
+  void CarryOut(int level, std::vector<engine::Ref<PlayerUnit>> units);
+  void FinishMerging();
+  void HidePanels();
+
+  engine::Ref<Tower> _tower;
+  int _unitsAdded = 0;
+  int _unitsRemoved = 0;
+  int _divideCounter = 0;
+  bool _coinsAdded = false;
+  double _waitStart = -1.0;
+  std::vector<OngoingMerge> _notFullmerges;
+  std::vector<OngoingMerge> _fullmerges;
+};
+
+}  // namespace tt

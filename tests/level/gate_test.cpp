@@ -1,0 +1,136 @@
+#include "level/gate.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "foundation/gameplay_configuration.h"
+#include "units/level_fixture.h"
+
+namespace tt {
+namespace {
+
+class GateTest : public test::LevelTest {
+ protected:
+  void Play(std::function<void(Gate&)> setup) {
+    towerGate = std::move(setup);
+    LevelTest::Play();
+    level->PlayerUnits.front()->RemoveUnit(true);  // the starting soldier stays out of the counts
+    level->State = LevelState::MovingOnPath;
+    level->Path = Route({start, tower, enemies});
+  }
+  // Soldiers in the tower by level.
+  std::map<int, int> InTower() const {
+    std::map<int, int> levels;
+    for (const engine::Ref<PlayerUnit>& unit : tower->UnitsInside) ++levels[unit->Level];
+    return levels;
+  }
+  // A soldier of this power walking in; true when it is still standing in the tower after the gate.
+  bool Passes(int power, int unitLevel = 0) {
+    PlayerUnit& unit = pools->SpawnUnit(unitLevel, nullptr);
+    unit.PowerLevel = power;
+    level->AddUnit(unit);
+    tower->AddUnit(unit);
+    return tower->UnitsInside.Contains(unit);
+  }
+  const std::string& Label(int panel) const { return TowerGate().GUI->Texts[static_cast<std::size_t>(panel - 1)]->text(); }
+  bool Shown(int panel) const { return TowerGate().GUI->Panels[static_cast<std::size_t>(panel - 1)]->activeSelf(); }
+};
+
+TEST_F(GateTest, RemovalTakesItsQuotaAndGivesTheSurplusBack) {
+  Play([](Gate& gate) {
+    gate.Type = GateType::RemoveUnits;
+    gate.UnitsToRemove = 5;
+  });
+  EXPECT_EQ(Label(1), "-5");
+  EXPECT_FALSE(Passes(2));
+  EXPECT_FALSE(Passes(2));
+  EXPECT_EQ(Label(1), "-1");
+  EXPECT_TRUE(Shown(1));
+  EXPECT_FALSE(Passes(4, 1));  // 1 is taken, 3 comes back
+  EXPECT_EQ(InTower(), (std::map<int, int>{{0, 3}}));
+  EXPECT_EQ(ArmyPower(), 3);
+  EXPECT_FALSE(Shown(1));
+  EXPECT_TRUE(Passes(1)) << "the quota is paid";
+}
+
+TEST_F(GateTest, TheSurplusComesBackAsTheStrongestSoldiersBelowIt) {
+  GameplayConfiguration::instance().UnitsPowerLevels = {1, 2, 4, 8, 16, 32};
+  Play([](Gate& gate) {
+    gate.Type = GateType::RemoveUnits;
+    gate.UnitsToRemove = 2;
+  });
+  Arrive(*tower, 3);  // power 8: 2 taken, 6 back
+  EXPECT_EQ(InTower(), (std::map<int, int>{{0, 2}, {2, 1}}));
+}
+
+TEST_F(GateTest, DivisionLetsTheFirstOfEveryGroupPass) {
+  Play([](Gate& gate) {
+    gate.Type = GateType::RemoveUnits | GateType::DivideUnits;
+    gate.UnitsToRemove = 0;
+    gate.Divider = 3;
+  });
+  EXPECT_EQ(Label(1), "÷3") << "division wins panel 1";
+  std::vector<bool> passed;
+  for (int i = 0; i < 7; ++i) passed.push_back(Passes(1));
+  EXPECT_EQ(passed, (std::vector<bool>{true, false, false, true, false, false, true}));
+}
+
+TEST_F(GateTest, MultiplicationCopiesEveryEnteringSoldier) {
+  Play([](Gate& gate) {
+    gate.Type = GateType::MultiplyUnits;
+    gate.Multiplier = 3;
+  });
+  EXPECT_EQ(Label(3), "X3");
+  Passes(6);  // copies take the soldier's power, not their level's
+  for (int i = 0; i < 3; ++i) Passes(1);
+  EXPECT_EQ(level->PlayerUnits.size(), 12u);
+  EXPECT_EQ(tower->NumberOfUnitsInside(), 12);
+  EXPECT_TRUE(TowerGate().EverythingDone);
+  EXPECT_EQ(ArmyPower(), 3 * 6 + 9 * 1);
+}
+
+TEST_F(GateTest, AdditionComesWithTheFirstSoldierOnly) {
+  Play([](Gate& gate) {
+    gate.Type = GateType::AddUnits;
+    gate.UnitsToAdd = 5;
+    gate.AddUnitType = 1;
+  });
+  EXPECT_EQ(Label(3), "+5");
+  Arrive(*tower);
+  Arrive(*tower);
+  EXPECT_EQ(InTower(), (std::map<int, int>{{0, 2}, {1, 5}}));
+  for (int panel = 1; panel <= 4; ++panel) EXPECT_FALSE(Shown(panel));
+  for (const engine::Ref<PlayerUnit>& unit : tower->UnitsInside)
+    if (unit->Level == 1) {
+      EXPECT_EQ(unit->CreatedBy.Get(), &tower->gameObject());
+    }
+}
+
+TEST_F(GateTest, MergingCascadesAndHoldsTheArmyUntilDone) {
+  Play([](Gate& gate) { gate.Type = GateType::MergeUnits; });
+  EXPECT_TRUE(Shown(4));
+  for (int i = 0; i < 10; ++i) Arrive(*tower);  // 9 make 3 of level 1, which make 1 of level 2
+  double lastChange = world.time().time();
+  std::map<int, int> seen = InTower();
+  bool released = false;
+  for (int frame = 0; frame < 600 && !released; ++frame) {
+    Step();
+    if (InTower() != seen && tower->NumberOfUnitsInside() == static_cast<int>(level->PlayerUnits.size())) {
+      seen = InTower();
+      lastChange = world.time().time();
+    }
+    released = TowerGate().EverythingDone;
+  }
+  ASSERT_TRUE(released);
+  EXPECT_EQ(seen, (std::map<int, int>{{0, 1}, {2, 1}}));
+  EXPECT_NEAR(world.time().time() - lastChange, 0.1, 2.0 / 60);
+  EXPECT_EQ(ArmyPower(), 1 + 14);
+  for (int panel = 1; panel <= 4; ++panel) EXPECT_FALSE(Shown(panel));
+  Step(3);
+  EXPECT_LT(tower->NumberOfUnitsInside(), 2) << "the tower releases once done";
+}
+
+}  // namespace
+}  // namespace tt
