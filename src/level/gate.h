@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/gate_type.h"
+#include "level/stage_data.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +16,7 @@ class Tower;
 // What a tower does to each soldier that enters it and was not made by it: adds soldiers,
 // multiplies, takes power away, lets one in every few pass, pays coins, or merges equal
 // soldiers into stronger ones (holding the whole army until every merge is done).
-class Gate : public engine::Component {
+class Gate : public engine::Component, public GateEffect {
  public:
   // Soldiers of one level being collected for a merge.
   class OngoingMerge {
@@ -35,14 +36,8 @@ class Gate : public engine::Component {
     std::size_t _units = 0;
   };
 
-  GateType Type = GateType::AddUnits;
+  // Finished: a waiting tower may release its soldiers.
   bool EverythingDone = false;
-  int UnitsToAdd = 0;
-  int AddUnitType = 0;
-  int Multiplier = 1;
-  int UnitsToRemove = 0;
-  int Divider = 1;
-  int CoinsToAdd = 0;
   engine::Ref<GateGUI> GUI;
 
   bool Has_AddUnits() const { return HasFlag(Type, GateType::AddUnits); }

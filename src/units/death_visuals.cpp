@@ -6,9 +6,10 @@
 
 namespace tt {
 
-void PlayDeathVisuals(engine::Component& owner, const engine::Ref<engine::GameObject>& shadow,
-                      const engine::Ref<engine::ParticleSystem>& dieParticle, const engine::Ref<engine::GameObject>& blood,
-                      float bloodScale) {
+void PlayDeathVisuals(engine::Component& owner, const UnitVisuals& visuals, float bloodScale) {
+  const engine::Ref<engine::GameObject>& shadow = visuals.Shadow;
+  const engine::Ref<engine::ParticleSystem>& dieParticle = visuals.DieParticle;
+  const engine::Ref<engine::GameObject>& blood = visuals.Blood;
   if (shadow) shadow->SetActive(false);
   if (dieParticle) {
     dieParticle->Play();

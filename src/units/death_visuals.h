@@ -7,10 +7,16 @@
 
 namespace tt {
 
-// A death as soldiers and enemies show it: the shadow goes, a short burst plays, and a blood
-// mark grows on the ground to its authored size. The burst's end belongs to `owner`.
-void PlayDeathVisuals(engine::Component& owner, const engine::Ref<engine::GameObject>& shadow,
-                      const engine::Ref<engine::ParticleSystem>& dieParticle, const engine::Ref<engine::GameObject>& blood,
-                      float bloodScale);
+// What soldiers and enemies show of themselves, and of their death.
+struct UnitVisuals {
+  engine::Ref<engine::ParticleSystem> DieParticle;
+  engine::Ref<engine::GameObject> Blood;  // hidden until death
+  engine::Ref<engine::GameObject> Visual;
+  engine::Ref<engine::GameObject> Shadow;
+};
+
+// A death as they show it: the shadow goes, a short burst plays, and the blood mark grows on the
+// ground to its authored size. The burst's end belongs to `owner`.
+void PlayDeathVisuals(engine::Component& owner, const UnitVisuals& visuals, float bloodScale);
 
 }  // namespace tt

@@ -34,6 +34,6 @@ void EnemyUnit::RemoveUnit() {
   world().Destroy(gameObject(), 4.0f);
 }
 
-void EnemyUnit::EnableDieVisuals() { PlayDeathVisuals(*this, Shadow, DieParticle, Blood, _defaultBloodScale); }
+void EnemyUnit::EnableDieVisuals() { PlayDeathVisuals(*this, *this, _defaultBloodScale); }
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/render/particle_system.h"
+#include "units/death_visuals.h"
 
 namespace tt {
 
@@ -12,14 +13,10 @@ class PlayerUnit;
 class UnitMovement;
 
 // One enemy of an enemy group, placed by the stage's designer.
-class EnemyUnit : public engine::Component {
+class EnemyUnit : public engine::Component, public UnitVisuals {
  public:
   static inline int ID = 0;
 
-  engine::Ref<engine::ParticleSystem> DieParticle;
-  engine::Ref<engine::GameObject> Blood;
-  engine::Ref<engine::GameObject> Visual;
-  engine::Ref<engine::GameObject> Shadow;
   engine::Ref<PathPoint> CurrentPathPoint;
   int PowerLevel = 1;
   // The power of the soldiers sent at it; it needs no more once they match its own.

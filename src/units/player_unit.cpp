@@ -165,7 +165,7 @@ void PlayerUnit::RemoveUnit(bool immediate) {
     ReturnToPool();
 }
 
-void PlayerUnit::EnableDieVisuals() { PlayDeathVisuals(*this, Shadow, DieParticle, Blood, _defaultBloodScale); }
+void PlayerUnit::EnableDieVisuals() { PlayDeathVisuals(*this, *this, _defaultBloodScale); }
 
 void PlayerUnit::ReturnToPool() { GiveBack(2.0f); }
 

@@ -12,6 +12,7 @@
 #include "platform/core/ref.h"
 #include "platform/curves/curve_path.h"
 #include "platform/render/particle_system.h"
+#include "units/death_visuals.h"
 
 namespace tt {
 
@@ -22,15 +23,11 @@ class UnitSkinController;
 
 // One soldier of the army: its level and power, the point that holds it and the one it walks
 // to, one fight at a time, its death and its way back to the pool of its level.
-class PlayerUnit : public engine::Component, public engine::Poolable {
+class PlayerUnit : public engine::Component, public engine::Poolable, public UnitVisuals {
  public:
   // Running number for object names, shared by every soldier.
   static inline int ID = 0;
 
-  engine::Ref<engine::ParticleSystem> DieParticle;
-  engine::Ref<engine::GameObject> Blood;
-  engine::Ref<engine::GameObject> Visual;
-  engine::Ref<engine::GameObject> Shadow;
   // The power of its level when it comes out of the pool; gates, bushes, revives and fights change it.
   int PowerLevel = 0;
   // Waits at an enemy group, outside the army, until the first ordinary soldier arrives.
