@@ -46,6 +46,8 @@ void BulletBody::Detach(Collider& collider) {
 void BulletBody::ReleaseAll(std::vector<Collider*>& released) {
   LeaveWorld();
   while (shape_.getNumChildShapes() > 0) shape_.removeChildShapeByIndex(shape_.getNumChildShapes() - 1);
+  rigid_.setCollisionShape(&shape_);  // never a released collider's
+  compound_ = true;
   released.swap(colliders_);
   colliders_.clear();
   for (Collider* collider : released) collider->body_ = nullptr;
@@ -61,10 +63,18 @@ void BulletBody::Rebuild() {
   bool anyTrigger = false;
   for (Collider* collider : colliders_) {
     collider->RefreshShape(builtScale_);
-    shape_.addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(collider->builtCenter_)),
-                         collider->shape_.get());
     allTriggers = allTriggers && collider->builtTrigger_;
     anyTrigger = anyTrigger || collider->builtTrigger_;
+  }
+  compound_ = colliders_.size() != 1 || colliders_.front()->builtCenter_ != glm::vec3(0);
+  if (compound_) {
+    for (Collider* collider : colliders_) {
+      shape_.addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(collider->builtCenter_)),
+                           collider->shape_.get());
+    }
+    rigid_.setCollisionShape(&shape_);
+  } else {
+    rigid_.setCollisionShape(colliders_.front()->shape_.get());
   }
 
   const bool wasDynamic = dynamic_;
@@ -94,8 +104,9 @@ void BulletBody::Rebuild() {
   syncedPosition_ = transform.position();
   syncedRotation_ = transform.rotation();
 
-  // A Rigidbody stays in the world without colliders: it still falls, but meets nothing.
-  if (rigidbody_ || !colliders_.empty()) EnterWorld();
+  // A Rigidbody stays in the world without colliders: it still falls, but meets nothing. An
+  // object being deactivated is on its way out.
+  if (object_.activeInHierarchy() && (rigidbody_ || !colliders_.empty())) EnterWorld();
 }
 
 std::uint32_t BulletBody::WantedMask() const {
@@ -132,7 +143,7 @@ void BulletBody::ApplyMotionSettings() {
 
   const float mass = std::max(appliedMass_, kLightestMass);
   btVector3 inertia(0, 0, 0);
-  if (shape_.getNumChildShapes() > 0) shape_.calculateLocalInertia(mass, inertia);
+  if (!colliders_.empty()) rigid_.getCollisionShape()->calculateLocalInertia(mass, inertia);
   rigid_.setMassProps(mass, inertia);
   rigid_.updateInertiaTensor();
   rigid_.setAngularFactor(appliedFreeze_ ? 0 : 1);

@@ -14,9 +14,11 @@ class GameObject;
 class Physics;
 class Rigidbody;
 
-// One Bullet rigid body with a compound shape: the static body of a collider that has no
-// Rigidbody, or a Rigidbody's body made of the enabled colliders on its object (in the order
-// they joined; child i of the shape is colliders()[i]).
+// One Bullet rigid body: the static body of a collider that has no Rigidbody, or a Rigidbody's
+// body made of the enabled colliders on its object. A lone collider at the object's origin is
+// the body's shape itself; several (or one off centre) make a compound shape whose child i is
+// the i-th collider to join. Pairs of lone shapes are what Bullet makes and drops without
+// allocating, which keeps crowds of soldiers crossing triggers free of allocations.
 class BulletBody {
  public:
   BulletBody(Physics& physics, GameObject& object, Rigidbody* rigidbody);
@@ -28,7 +30,9 @@ class BulletBody {
   btRigidBody& rigid() { return rigid_; }
   bool inWorld() const { return inWorld_; }
   bool dynamic() const { return inWorld_ && dynamic_; }
+  // The collider behind a child index that Bullet reports for a contact or a ray hit.
   Collider* ColliderAt(int child) const {
+    if (!compound_) return colliders_.empty() ? nullptr : colliders_.front();
     return child >= 0 && child < static_cast<int>(colliders_.size()) ? colliders_[child] : nullptr;
   }
 
@@ -62,6 +66,7 @@ class BulletBody {
   GameObject& object_;
   Rigidbody* rigidbody_;
   btCompoundShape shape_{false};  // few children: no tree
+  bool compound_ = true;
   btRigidBody rigid_;
   std::vector<Collider*> colliders_;
 
