@@ -31,7 +31,8 @@ struct RaycastHit {
 // FixedUpdate: static colliders and kinematic bodies are placed where their transforms are,
 // the world advances by the fixed step, dynamic bodies write their poses back, and then
 // OnTriggerEnter runs for the overlaps that began in that step, in a fixed order. A steady step
-// of moving bodies allocates nothing of its own.
+// allocates nothing, in Bullet neither, while the bodies that meet are lone colliders (see
+// BulletBody); bodies made of several colliders allocate when they start to touch something.
 class Physics final : public WorldSystem {
  public:
   explicit Physics(World& world);
