@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 class World;
@@ -32,6 +33,9 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // After the physics step in which one of this object's colliders starts to overlap `other`,
+  // where one of the two is a trigger and one of the two objects has a Rigidbody.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 

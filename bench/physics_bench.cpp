@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "foundation/scene_names.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kTrack = 60;  // the army marches along z and starts over past this
+
+struct EnterCounter : engine::Component {
+  long count = 0;
+  void OnTriggerEnter(engine::Collider&) override { ++count; }
+};
+
+// One frame with one physics step: N kinematic soldier spheres on the Character layer, packed
+// 0.6 apart in a square block and moved by code every frame, marching through 20 trigger boxes.
+void BM_StepOfMovingKinematicSpheres(benchmark::State& state) {
+  const int soldiers = static_cast<int>(state.range(0));
+  engine::World world;
+  auto& physics = world.system<engine::Physics>();
+  physics.IgnoreLayerCollision(tt::Layers::CHARACTER_INT, tt::Layers::CHARACTER_INT);
+
+  std::vector<EnterCounter*> bushes;
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject& bush = world.CreateGameObject("bush");
+    bush.transform().SetPosition({(i % 4 - 1.5f) * 6, 0, 5.0f + 2.5f * static_cast<float>(i)});
+    auto& box = bush.AddComponent<engine::BoxCollider>();
+    box.size = {2, 2, 2};
+    box.isTrigger = true;
+    bushes.push_back(&bush.AddComponent<EnterCounter>());
+  }
+  std::vector<engine::Transform*> army;
+  int side = 1;
+  while (side * side < soldiers) ++side;
+  for (int i = 0; i < soldiers; ++i) {
+    engine::GameObject& soldier = world.CreateGameObject("soldier");
+    soldier.SetLayer(tt::Layers::CHARACTER_INT);
+    soldier.transform().SetPosition({0.6f * static_cast<float>(i % side - side / 2), 0, -0.6f * static_cast<float>(i / side)});
+    soldier.AddComponent<engine::SphereCollider>().radius = 0.25f;
+    soldier.AddComponent<engine::Rigidbody>().isKinematic = true;
+    army.push_back(&soldier.transform());
+  }
+  world.Step(kStep);
+
+  for (auto _ : state) {
+    for (engine::Transform* soldier : army) {
+      glm::vec3 at = soldier->localPosition();
+      at.z = at.z > kTrack ? at.z - kTrack - 0.6f * static_cast<float>(side) : at.z + 0.1f;
+      soldier->SetLocalPosition(at);
+    }
+    world.Step(kStep);
+  }
+  long enters = 0;
+  for (const EnterCounter* bush : bushes) enters += bush->count;
+  state.counters["enters_per_step"] = static_cast<double>(enters) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StepOfMovingKinematicSpheres)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

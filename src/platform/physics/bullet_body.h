@@ -1,0 +1,86 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Physics;
+class Rigidbody;
+
+// One Bullet rigid body: the static body of a collider that has no Rigidbody, or a Rigidbody's
+// body made of the enabled colliders on its object. A lone collider at the object's origin is
+// the body's shape itself; several (or one off centre) make a compound shape whose child i is
+// the i-th collider to join. Pairs of lone shapes are what Bullet makes and drops without
+// allocating, which keeps crowds of soldiers crossing triggers free of allocations.
+class BulletBody {
+ public:
+  BulletBody(Physics& physics, GameObject& object, Rigidbody* rigidbody);
+  BulletBody(const BulletBody&) = delete;
+  BulletBody& operator=(const BulletBody&) = delete;
+  ~BulletBody();
+
+  Rigidbody* rigidbody() const { return rigidbody_; }
+  btRigidBody& rigid() { return rigid_; }
+  bool inWorld() const { return inWorld_; }
+  bool dynamic() const { return inWorld_ && dynamic_; }
+  // The collider behind a child index that Bullet reports for a contact or a ray hit.
+  Collider* ColliderAt(int child) const {
+    if (!compound_) return colliders_.empty() ? nullptr : colliders_.front();
+    return child >= 0 && child < static_cast<int>(colliders_.size()) ? colliders_[child] : nullptr;
+  }
+
+  void Attach(Collider& collider);
+  void Detach(Collider& collider);
+  // Lets go of every collider at once (into `released`) and leaves the world.
+  void ReleaseAll(std::vector<Collider*>& released);
+
+  // Makes the Bullet body again from the colliders, the layer and the Rigidbody's fields, at
+  // the transform's pose, and puts it in the world if it has a reason to be there.
+  void Rebuild();
+  // Before a step or a query, for a registered body: rebuilds what changed shape, layer or
+  // kinematic flag, applies mass and gravity settings, and places the body where its transform
+  // is (a dynamic body moved by code is teleported).
+  void Sync();
+  // After a step: a dynamic body's pose to its transform.
+  void WriteBack();
+  void LeaveWorld();
+
+  int slot = -1;  // in Physics' list of bodies while registered
+
+ private:
+  bool NeedsRebuild(glm::vec3 worldScale) const;
+  std::uint32_t WantedMask() const;
+  void EnterWorld();
+  void ApplyMotionSettings();
+  bool MotionSettingsChanged() const;
+  void Place(glm::vec3 position, glm::quat rotation);
+
+  Physics& physics_;
+  GameObject& object_;
+  Rigidbody* rigidbody_;
+  btCompoundShape shape_{false};  // few children: no tree
+  bool compound_ = true;
+  btRigidBody rigid_;
+  std::vector<Collider*> colliders_;
+
+  bool inWorld_ = false;
+  bool dynamic_ = false;
+  bool kinematic_ = false;
+  glm::vec3 builtScale_{1};
+  int builtLayer_ = 0;
+  std::uint32_t builtMask_ = 0;
+  float appliedMass_ = 0;
+  bool appliedUseGravity_ = true;
+  bool appliedFreeze_ = false;
+  glm::vec3 syncedPosition_{0};
+  glm::quat syncedRotation_{1, 0, 0, 0};
+};
+
+}  // namespace engine

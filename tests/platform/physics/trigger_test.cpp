@@ -1,0 +1,189 @@
+#include <functional>
+#include <stdexcept>
+
+#include "platform/log/log_capture.h"
+#include "platform/physics/physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Triggers : public PhysicsTest {
+ protected:
+  // Walks the object along z by code, 0.1 a step, as soldiers are moved.
+  void Walk(GameObject& object, float fromZ, float toZ) {
+    const float stride = fromZ < toZ ? 0.1f : -0.1f;
+    const int steps = static_cast<int>(std::abs(toZ - fromZ) / 0.1f + 0.5f);
+    for (int i = 0; i <= steps; ++i) {
+      object.transform().SetPosition({0, 0, fromZ + stride * static_cast<float>(i)});
+      Steps(1);
+    }
+  }
+};
+
+TEST_F(Triggers, EnterOncePerOverlapAndAgainAfterLeavingAndComingBack) {
+  TriggerBox("bush", {0, 0, 0});
+  GameObject& soldier = KinematicSphere("soldier", {0, 0, -5});
+
+  Walk(soldier, -5, 5);
+  EXPECT_EQ(journal, (Journal{"bush touched soldier", "soldier touched bush"}));
+
+  Walk(soldier, 5, 0);
+  Steps(30);  // standing inside
+  EXPECT_EQ(journal.size(), 4u);
+}
+
+TEST_F(Triggers, StartsOfOneStepComeInTheOrderTheCollidersEnteredTheWorld) {
+  TriggerBox("bush", {0, 0, 0});
+  GameObject& early = KinematicSphere("early", {0, 0, -5});
+  GameObject& late = KinematicSphere("late", {0, 0, -5});
+  early.GetComponent<SphereCollider>()->SetEnabled(false);
+  early.GetComponent<SphereCollider>()->SetEnabled(true);  // enters the world again, after late
+  Steps(1);
+
+  early.transform().SetPosition({-0.2f, 0, 0});
+  late.transform().SetPosition({0.2f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(journal, (Journal{"bush touched late", "late touched bush", "bush touched early",
+                              "early touched bush"}));
+}
+
+TEST_F(Triggers, NeedARigidbodyOnOneSide) {
+  TriggerBox("bush", {0, 0, 0});
+  GameObject& post = Object("post", {0, 0, 0});
+  post.AddComponent<SphereCollider>();
+  post.AddComponent<TriggerLog>(journal);
+  Steps(5);
+  EXPECT_TRUE(journal.empty());
+
+  post.AddComponent<Rigidbody>().isKinematic = true;
+  Steps(1);
+  EXPECT_EQ(journal, (Journal{"bush touched post", "post touched bush"}));
+}
+
+TEST_F(Triggers, IgnoredLayerPairsDoNotReport) {
+  struct Case {
+    int bushLayer;
+    bool ignoreCharacterWithCharacter;
+    bool reported;
+  };
+  const Case cases[] = {
+      {kCharacter, true, false},
+      {kCharacter, false, true},
+      {kGround, true, true},  // only Character with Character is ignored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "bush layer " << c.bushLayer << ", ignored " << c.ignoreCharacterWithCharacter);
+    World local;
+    Journal seen;
+    local.system<Physics>().IgnoreLayerCollision(kCharacter, kCharacter, c.ignoreCharacterWithCharacter);
+    GameObject& bush = local.CreateGameObject("bush");
+    bush.SetLayer(c.bushLayer);
+    bush.AddComponent<BoxCollider>().isTrigger = true;
+    bush.AddComponent<TriggerLog>(seen);
+    GameObject& soldier = local.CreateGameObject("soldier");
+    soldier.SetLayer(kCharacter);
+    soldier.AddComponent<SphereCollider>();
+    soldier.AddComponent<Rigidbody>().isKinematic = true;
+    StepFrames(local, 2);
+    EXPECT_EQ(!seen.empty(), c.reported);
+  }
+}
+
+TEST_F(Triggers, IgnoringLayersTakesEffectForBodiesAlreadyInTheWorld) {
+  TriggerBox("bush", {0, 0, 0}, kCharacter);
+  GameObject& soldier = KinematicSphere("soldier", {0, 0, -5});
+  Steps(1);
+  physics.IgnoreLayerCollision(kCharacter, kCharacter);
+  soldier.transform().SetPosition({0, 0, 0});
+  Steps(2);
+  EXPECT_TRUE(journal.empty());
+
+  physics.IgnoreLayerCollision(kCharacter, kCharacter, false);
+  Steps(1);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(Triggers, ADisabledColliderIsOutAndEnablingItEntersAgain) {
+  TriggerBox("bush", {0, 0, 0});
+  GameObject& soldier = KinematicSphere("soldier", {0, 0, -5});
+  auto& collider = *soldier.GetComponent<SphereCollider>();
+
+  collider.SetEnabled(false);  // as in a fight
+  soldier.transform().SetPosition({0, 0, 0});
+  Steps(5);
+  EXPECT_TRUE(journal.empty());
+
+  collider.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(journal.size(), 2u);
+
+  soldier.SetActive(false);
+  Steps(1);
+  soldier.SetActive(true);
+  Steps(1);
+  EXPECT_EQ(journal.size(), 4u);
+}
+
+// Acts in the bush's callback, before the bush's own log (components run in the order added).
+class Reaction : public Component {
+ public:
+  explicit Reaction(std::function<void(Reaction&, Collider&)> act) : act_(std::move(act)) {}
+  void OnTriggerEnter(Collider& other) override { act_(*this, other); }
+
+ private:
+  std::function<void(Reaction&, Collider&)> act_;
+};
+
+TEST_F(Triggers, SurviveCallbacksThatDisableOrDestroyEitherObject) {
+  struct Case {
+    const char* name;
+    std::function<void(Reaction&, Collider&)> act;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {"destroy the other now", [](Reaction& self, Collider& other) { self.world().DestroyImmediate(other.gameObject()); },
+       {}},
+      {"destroy itself now", [](Reaction& self, Collider&) { self.world().DestroyImmediate(self.gameObject()); }, {}},
+      {"deactivate the other", [](Reaction&, Collider& other) { other.gameObject().SetActive(false); },
+       {"bush touched soldier"}},
+      {"disable its own collider", [](Reaction& self, Collider&) { self.GetComponent<BoxCollider>()->SetEnabled(false); },
+       {"bush touched soldier", "soldier touched bush"}},
+      {"destroy the other at the end of the frame",
+       [](Reaction& self, Collider& other) { self.world().Destroy(other.gameObject()); },
+       {"bush touched soldier", "soldier touched bush"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World local;
+    Journal seen;
+    GameObject& bush = local.CreateGameObject("bush");
+    bush.AddComponent<BoxCollider>().isTrigger = true;
+    bush.AddComponent<Reaction>(c.act);
+    bush.AddComponent<TriggerLog>(seen);
+    GameObject& soldier = local.CreateGameObject("soldier");
+    soldier.AddComponent<SphereCollider>();
+    soldier.AddComponent<Rigidbody>().isKinematic = true;
+    soldier.AddComponent<TriggerLog>(seen);
+    StepFrames(local, 3);
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
+struct Throwing : Component {
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad bush"); }
+};
+
+TEST_F(Triggers, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+  LogCapture log;
+  GameObject& bush = TriggerBox("bush", {0, 0, 0});
+  bush.AddComponent<Throwing>();
+  KinematicSphere("soldier", {0, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "OnTriggerEnter of bush"));
+  EXPECT_EQ(journal, (Journal{"bush touched soldier", "soldier touched bush"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
