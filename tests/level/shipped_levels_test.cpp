@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ TEST_F(ShippedLevelsTest, EveryListedLevelAndRandomStageLoads) {
   // A generated level has no boss: a boss stage drawn into it would stand in the middle.
   for (const std::vector<std::string>* names : {&config.StagesToRandomFirst, &config.StagesToRandom}) {
     for (const std::string& name : *names) EXPECT_FALSE(LoadStage(Stages() / (name + ".json")).IsBoss) << name;
+  }
+}
+
+// A stage file that no level or random pool names is a stage nobody can play.
+TEST_F(ShippedLevelsTest, EveryStageFileIsPlayedSomewhere) {
+  const LevelsConfiguration& config = LevelsConfiguration::instance();
+  std::set<std::string> played(config.StagesToRandomFirst.begin(), config.StagesToRandomFirst.end());
+  played.insert(config.StagesToRandom.begin(), config.StagesToRandom.end());
+  for (const LevelData& level : LoadAllShippedLevels()) {
+    for (const StageData& stage : level.Stages) played.insert(stage.Name);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(Stages())) {
+    EXPECT_TRUE(played.contains(entry.path().stem().string())) << entry.path();
   }
 }
 
