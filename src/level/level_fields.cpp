@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "platform/storage/whole_file.h"
 
 namespace tt {
@@ -17,6 +19,10 @@ JsonField ParseFile(const std::filesystem::path& path) {
 
 std::string Describe(glm::vec3 point) {
   return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " + std::to_string(point.z) + ")";
+}
+
+void RequireSameSpot(const JsonField& field, glm::vec3 position, glm::vec3 spot, const std::string& problem) {
+  if (glm::distance(position, spot) > kSameSpotTolerance) field.Fail(problem);
 }
 
 int IntAtLeast(const JsonField& field, int minimum) {

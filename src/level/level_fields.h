@@ -20,6 +20,9 @@ JsonField ParseFile(const std::filesystem::path& path);
 // "(x, y, z)" for messages.
 std::string Describe(glm::vec3 point);
 
+// Fails `field` with `problem` unless `position` lies within kSameSpotTolerance of `spot`.
+void RequireSameSpot(const JsonField& field, glm::vec3 position, glm::vec3 spot, const std::string& problem);
+
 int IntAtLeast(const JsonField& field, int minimum);
 float FloatAtLeast(const JsonField& field, float minimum);
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 #include "foundation/json_field.h"
 #include "foundation/levels_configuration.h"
@@ -21,8 +21,7 @@ std::filesystem::path LevelsFolder() { return engine::Application::Current().res
 
 void RequireEnd(const JsonField& curve, const std::string& verb, glm::vec3 end, glm::vec3 spot,
                 const std::string& what) {
-  if (glm::distance(end, spot) <= kSameSpotTolerance) return;
-  curve.Fail(verb + " at " + Describe(end) + ", not at " + what + " " + Describe(spot));
+  RequireSameSpot(curve, end, spot, verb + " at " + Describe(end) + ", not at " + what + " " + Describe(spot));
 }
 
 void LoadListed(const std::vector<std::string>& names, const std::string& list, std::size_t stageCount,

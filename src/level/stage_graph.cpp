@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 #include "level/level_fields.h"
 
@@ -87,9 +87,9 @@ class Graph {
   }
 
   static void CheckCurveEnd(const JsonField& path, const std::string& verb, glm::vec3 end, const PathPointData& point) {
-    if (glm::distance(end, point.Position) <= kSameSpotTolerance) return;
-    path.Fail(verb + " at " + Describe(end) + ", not at point " + std::to_string(point.Index) + " " +
-              Describe(point.Position));
+    RequireSameSpot(path, end, point.Position,
+                    verb + " at " + Describe(end) + ", not at point " + std::to_string(point.Index) + " " +
+                        Describe(point.Position));
   }
 
   // Both per-point lists must name exactly the neighbours the stage's edges give the point.

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 #include "level/level_fields.h"
 #include "level/level_loader.h"
@@ -55,9 +55,9 @@ BushData ReadBush(const JsonField& field, const StageData& stage) {
   return bush;
 }
 
-void RequireSpot(const JsonField& field, glm::vec3 position, glm::vec3 spot, const std::string& what) {
-  if (glm::distance(position, spot) <= kSameSpotTolerance) return;
-  field.Fail("should be " + Describe(spot) + ", where every stage has " + what + ", not " + Describe(position));
+void RequireSharedSpot(const JsonField& field, glm::vec3 position, glm::vec3 spot, const std::string& what) {
+  RequireSameSpot(field, position, spot,
+                  "should be " + Describe(spot) + ", where every stage has " + what + ", not " + Describe(position));
 }
 
 // The walks between stages are fixed curves, so they meet only stages that start and end on the
@@ -70,9 +70,9 @@ void CheckLayout(const StageData& stage, const JsonField& root) {
       points[i]["Position"].Fail("should lie on the ground (y = 0), not at " + Describe(position));
     }
   }
-  RequireSpot(points[stage.StartPoint]["Position"], stage.PathPoints[stage.StartPoint].Position, kStageStartPoint,
+  RequireSharedSpot(points[stage.StartPoint]["Position"], stage.PathPoints[stage.StartPoint].Position, kStageStartPoint,
               "its starting point");
-  RequireSpot(points[stage.EndPoint]["Position"], stage.PathPoints[stage.EndPoint].Position, kStageEnemyGroupPoint,
+  RequireSharedSpot(points[stage.EndPoint]["Position"], stage.PathPoints[stage.EndPoint].Position, kStageEnemyGroupPoint,
               "its enemy group point");
 }
 
