@@ -70,10 +70,10 @@ void CheckLayout(const StageData& stage, const JsonField& root) {
       points[i]["Position"].Fail("should lie on the ground (y = 0), not at " + Describe(position));
     }
   }
-  RequireSharedSpot(points[stage.StartPoint]["Position"], stage.PathPoints[stage.StartPoint].Position, kStageStartPoint,
-              "its starting point");
-  RequireSharedSpot(points[stage.EndPoint]["Position"], stage.PathPoints[stage.EndPoint].Position, kStageEnemyGroupPoint,
-              "its enemy group point");
+  RequireSharedSpot(points[stage.StartPoint]["Position"], stage.PathPoints[stage.StartPoint].Position,
+                    kStageStartPoint, "its starting point");
+  RequireSharedSpot(points[stage.EndPoint]["Position"], stage.PathPoints[stage.EndPoint].Position,
+                    kStageEnemyGroupPoint, "its enemy group point");
 }
 
 WalkingEnemyData ReadWalkingEnemy(const JsonField& field) {

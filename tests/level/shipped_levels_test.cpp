@@ -34,7 +34,7 @@ TEST_F(ShippedLevelsTest, EveryListedLevelAndRandomStageLoads) {
   const LevelsConfiguration& config = LevelsConfiguration::instance();
   EXPECT_EQ(LoadAllShippedLevels().size(),
             config.OneStageLevels.size() + config.TwoStageLevels.size() + config.ThreeStageLevels.size());
-  for (const std::vector<std::string>* list : {&config.OneStageLevels, &config.TwoStageLevels, &config.ThreeStageLevels}) {
+  for (const auto* list : {&config.OneStageLevels, &config.TwoStageLevels, &config.ThreeStageLevels}) {
     EXPECT_GE(list->size(), 5u);
   }
   EXPECT_GE(config.StagesToRandomFirst.size(), 3u);
