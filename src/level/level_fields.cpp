@@ -1,10 +1,29 @@
 #include "level/level_fields.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "platform/storage/whole_file.h"
+
 namespace tt {
+
+JsonField ParseFile(const std::filesystem::path& path) {
+  const std::optional<std::string> text = engine::whole_file::Read(path);
+  if (!text) throw std::runtime_error(path.string() + ": not found");
+  return JsonField::Parse(*text, path.string());
+}
+
+std::string Describe(glm::vec3 point) {
+  return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " + std::to_string(point.z) + ")";
+}
+
+void RequireSameSpot(const JsonField& field, glm::vec3 position, glm::vec3 spot, const std::string& problem) {
+  if (glm::distance(position, spot) > kSameSpotTolerance) field.Fail(problem);
+}
 
 int IntAtLeast(const JsonField& field, int minimum) {
   const int value = field.As<int>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/stage_data.h"
+#include "platform/curves/curve_path.h"
 
 namespace tt {
 
@@ -17,8 +18,12 @@ StageData LoadStage(const std::filesystem::path& path);
 // <resources>/levels/levels/<name>.json with its stages from <resources>/levels/stages.
 LevelData LoadLevel(std::string_view name);
 
+// <resources>/levels/between_stages.json, in world coordinates: entry i runs, from distance 0, from
+// the enemy group point of stage i to the starting point of stage i + 1 of any level.
+std::vector<engine::CurvePath> LoadBetweenStagesPaths();
+
 // Every hand-made level the levels configuration lists, each checked against the stage count of
-// the list naming it.
+// the list naming it and against the walks between stages there are.
 std::vector<LevelData> LoadAllShippedLevels();
 
 }  // namespace tt

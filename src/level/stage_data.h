@@ -38,7 +38,6 @@ struct PathPointData {
   std::vector<int> Connections;          // neighbours' Index values
   std::vector<std::size_t> ConnectedTo;  // the same neighbours, as positions in PathPoints
   std::optional<GateEffect> Gate;        // towers only
-  std::vector<int> Units;                // starting point: the level of each soldier standing there
   std::vector<EnemyData> Enemies;        // enemy group point
 };
 

@@ -8,22 +8,18 @@
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "level/level_fields.h"
 
 namespace tt {
 namespace {
 
-constexpr float kCurveEndTolerance = 1e-3f;
-
-std::string Describe(const std::set<int>& indices) {
+std::string DescribeIndices(const std::set<int>& indices) {
   if (indices.empty()) return "none";
   std::string text;
   for (int index : indices) text += (text.empty() ? "" : ", ") + std::to_string(index);
   return text;
-}
-
-std::string Describe(glm::vec3 point) {
-  return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " + std::to_string(point.z) + ")";
 }
 
 class Graph {
@@ -91,9 +87,9 @@ class Graph {
   }
 
   static void CheckCurveEnd(const JsonField& path, const std::string& verb, glm::vec3 end, const PathPointData& point) {
-    if (glm::distance(end, point.Position) <= kCurveEndTolerance) return;
-    path.Fail(verb + " at " + Describe(end) + ", not at point " + std::to_string(point.Index) + " " +
-              Describe(point.Position));
+    RequireSameSpot(path, end, point.Position,
+                    verb + " at " + Describe(end) + ", not at point " + std::to_string(point.Index) + " " +
+                        Describe(point.Position));
   }
 
   // Both per-point lists must name exactly the neighbours the stage's edges give the point.
@@ -102,7 +98,7 @@ class Graph {
     const JsonField field = root_["PathPoints"][position];
     const std::set<int>& expected = neighbours_[point.Index];
     const std::string edges = "but the stage's Connections join point " + std::to_string(point.Index) + " to " +
-                              Describe(expected);
+                              DescribeIndices(expected);
 
     std::set<int> listed;
     for (std::size_t j = 0; j < point.Connections.size(); ++j) {
@@ -110,7 +106,7 @@ class Graph {
       listed.insert(point.Connections[j]);
     }
     if (listed.size() != point.Connections.size()) field["Connections"].Fail("names a neighbour twice");
-    if (listed != expected) field["Connections"].Fail("lists " + Describe(listed) + " " + edges);
+    if (listed != expected) field["Connections"].Fail("lists " + DescribeIndices(listed) + " " + edges);
 
     const JsonField ids = field["ConnectedTo"];
     std::set<int> referenced;
@@ -122,7 +118,7 @@ class Graph {
       referenced.insert(stage_.PathPoints[found->second].Index);
     }
     if (referenced.size() != ids.Size()) ids.Fail("names a neighbour twice");
-    if (referenced != expected) ids.Fail("reaches " + Describe(referenced) + " " + edges);
+    if (referenced != expected) ids.Fail("reaches " + DescribeIndices(referenced) + " " + edges);
   }
 
   void CheckEndReachable() {

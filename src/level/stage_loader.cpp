@@ -1,11 +1,12 @@
-#include <optional>
-#include <stdexcept>
+#include <cmath>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "level/level_fields.h"
 #include "level/level_loader.h"
 #include "level/stage_graph.h"
-#include "platform/storage/whole_file.h"
+#include "level/stage_layout.h"
 
 namespace tt {
 namespace {
@@ -28,12 +29,8 @@ PathPointData ReadPoint(const JsonField& field) {
 
   // A field on the wrong kind of point would be silently dropped by the scene builder.
   RefuseUnless(field["Gate"], point.Type == PathPointType::Tower, "Tower");
-  RefuseUnless(field["Units"], point.Type == PathPointType::StartingPoint, "StartingPoint");
   RefuseUnless(field["Enemies"], point.Type == PathPointType::EnemyGroupPoint, "EnemyGroupPoint");
   if (field["Gate"].Present()) point.Gate = ReadGateEffect(field["Gate"]);
-  if (field["Units"].Present()) {
-    for (std::size_t i = 0; i < field["Units"].Size(); ++i) point.Units.push_back(IntAtLeast(field["Units"][i], 0));
-  }
   if (point.Type == PathPointType::EnemyGroupPoint) {
     const JsonField enemies = field["Enemies"];
     // An empty group would win the stage before a soldier arrives.
@@ -58,6 +55,27 @@ BushData ReadBush(const JsonField& field, const StageData& stage) {
   return bush;
 }
 
+void RequireSharedSpot(const JsonField& field, glm::vec3 position, glm::vec3 spot, const std::string& what) {
+  RequireSameSpot(field, position, spot,
+                  "should be " + Describe(spot) + ", where every stage has " + what + ", not " + Describe(position));
+}
+
+// The walks between stages are fixed curves, so they meet only stages that start and end on the
+// shared spots; and soldiers walk on the ground.
+void CheckLayout(const StageData& stage, const JsonField& root) {
+  const JsonField points = root["PathPoints"];
+  for (std::size_t i = 0; i < stage.PathPoints.size(); ++i) {
+    const glm::vec3 position = stage.PathPoints[i].Position;
+    if (std::abs(position.y) > kSameSpotTolerance) {
+      points[i]["Position"].Fail("should lie on the ground (y = 0), not at " + Describe(position));
+    }
+  }
+  RequireSharedSpot(points[stage.StartPoint]["Position"], stage.PathPoints[stage.StartPoint].Position,
+                    kStageStartPoint, "its starting point");
+  RequireSharedSpot(points[stage.EndPoint]["Position"], stage.PathPoints[stage.EndPoint].Position,
+                    kStageEnemyGroupPoint, "its enemy group point");
+}
+
 WalkingEnemyData ReadWalkingEnemy(const JsonField& field) {
   WalkingEnemyData enemy;
   enemy.Path = ReadCurve(field["Path"]);
@@ -71,9 +89,7 @@ WalkingEnemyData ReadWalkingEnemy(const JsonField& field) {
 }  // namespace
 
 StageData LoadStage(const std::filesystem::path& path) {
-  const std::optional<std::string> text = engine::whole_file::Read(path);
-  if (!text) throw std::runtime_error(path.string() + ": not found");
-  const JsonField root = JsonField::Parse(*text, path.string());
+  const JsonField root = ParseFile(path);
 
   StageData stage;
   stage.Name = path.stem().string();
@@ -84,6 +100,7 @@ StageData LoadStage(const std::filesystem::path& path) {
   stage.Connections = root["Connections"].List<int>();
   for (std::size_t k = 0; k < root["Paths"].Size(); ++k) stage.Paths.push_back(ReadCurve(root["Paths"][k]));
   ResolveStageGraph(stage, root);
+  CheckLayout(stage, root);
 
   const JsonField bushes = root["Bushes"];
   for (std::size_t i = 0; bushes.Present() && i < bushes.Size(); ++i) stage.Bushes.push_back(ReadBush(bushes[i], stage));

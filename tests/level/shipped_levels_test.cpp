@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "flow/player_progress.h"
 #include "foundation/configuration_fixture.h"
 #include "level/level_loader.h"
 
@@ -32,19 +34,39 @@ TEST_F(ShippedLevelsTest, EveryListedLevelAndRandomStageLoads) {
   const LevelsConfiguration& config = LevelsConfiguration::instance();
   EXPECT_EQ(LoadAllShippedLevels().size(),
             config.OneStageLevels.size() + config.TwoStageLevels.size() + config.ThreeStageLevels.size());
-  EXPECT_GE(config.OneStageLevels.size(), 3u);
-  ASSERT_FALSE(config.StagesToRandomFirst.empty());
+  for (const auto* list : {&config.OneStageLevels, &config.TwoStageLevels, &config.ThreeStageLevels}) {
+    EXPECT_GE(list->size(), 5u);
+  }
+  EXPECT_GE(config.StagesToRandomFirst.size(), 3u);
+  EXPECT_GE(config.StagesToRandom.size(), 5u);
+  // A generated level has no boss: a boss stage drawn into it would stand in the middle.
   for (const std::vector<std::string>* names : {&config.StagesToRandomFirst, &config.StagesToRandom}) {
-    for (const std::string& name : *names) EXPECT_NO_THROW(LoadStage(Stages() / (name + ".json"))) << name;
+    for (const std::string& name : *names) EXPECT_FALSE(LoadStage(Stages() / (name + ".json")).IsBoss) << name;
   }
 }
+
+// A stage file that no level or random pool names is a stage nobody can play.
+TEST_F(ShippedLevelsTest, EveryStageFileIsPlayedSomewhere) {
+  const LevelsConfiguration& config = LevelsConfiguration::instance();
+  std::set<std::string> played(config.StagesToRandomFirst.begin(), config.StagesToRandomFirst.end());
+  played.insert(config.StagesToRandom.begin(), config.StagesToRandom.end());
+  for (const LevelData& level : LoadAllShippedLevels()) {
+    for (const StageData& stage : level.Stages) played.insert(stage.Name);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(Stages())) {
+    EXPECT_TRUE(played.contains(entry.path().stem().string())) << entry.path();
+  }
+}
+
+// Generated levels are three stages long, whatever the hand-made ones need.
+TEST_F(ShippedLevelsTest, WalksBetweenStagesCoverAGeneratedLevel) { EXPECT_GE(LoadBetweenStagesPaths().size(), 2u); }
 
 // The first level teaches the gates: one soldier that a multiplying tower makes strong enough to
 // beat the enemy group, along the only route there is.
 TEST_F(ShippedLevelsTest, TheFirstLevelIsWonByMultiplyingOneSoldier) {
   const StageData stage = LoadLevel(LevelsConfiguration::instance().OneStageLevels.front()).Stages.front();
-  EXPECT_EQ(stage.PathPoints[stage.StartPoint].Units, std::vector<int>{0});
-  int army = 1;
+  ASSERT_EQ(PlayerProgress{}.startingUnits, 1);
+  int army = GameplayConfiguration::instance().UnitsPowerLevels.at(0);
   for (const PathPointData& point : stage.PathPoints) {
     if (point.Gate) {
       ASSERT_EQ(point.Gate->Type, GateType::MultiplyUnits);

@@ -136,6 +136,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStage{"BushOnMissingEdge", [](json& s) { s["Bushes"][0]["Edge"] = 4; }, "Bushes[0].Edge names no entry"},
         BrokenStage{"FixedBushWithoutItsNumber", [](json& s) { s["Bushes"][0].erase("UnitsToAdd"); },
                     "Bushes[0].UnitsToAdd is missing"},
+        BrokenStage{"StartingPointOffItsSpot",
+                    [](json& s) {
+                      s["PathPoints"][0]["Position"] = {0, 0, 1};
+                      s["Paths"][0][0] = {0, 0, 1};
+                      s["Paths"][1][0] = {0, 0, 1};
+                    },
+                    "PathPoints[0].Position should be (0.000000, 0.000000, 0.000000), where every stage has its "
+                    "starting point, not (0.000000, 0.000000, 1.000000)"},
+        BrokenStage{"EnemyGroupOffItsSpot",
+                    [](json& s) {
+                      s["PathPoints"][3]["Position"] = {0.5, 0, 16};
+                      s["Paths"][2][3] = {0.5, 0, 16};
+                      s["Paths"][3][0] = {0.5, 0, 16};
+                    },
+                    "PathPoints[3].Position should be (0.000000, 0.000000, 16.000000), where every stage has its "
+                    "enemy group point"},
+        BrokenStage{"TowerOffTheGround",
+                    [](json& s) {
+                      s["PathPoints"][2]["Position"] = {3, 1, 6};
+                      s["Paths"][1][3] = {3, 1, 6};
+                      s["Paths"][3][3] = {3, 1, 6};
+                    },
+                    "PathPoints[2].Position should lie on the ground (y = 0)"},
         BrokenStage{"WalkingEnemyStandsStill", [](json& s) { s["WalkingEnemies"][0]["Speed"] = 0; },
                     "WalkingEnemies[0].Speed should be above 0"}),
     [](const testing::TestParamInfo<BrokenStage>& param) { return param.param.name; });
