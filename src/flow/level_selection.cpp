@@ -8,14 +8,12 @@
 #include "foundation/collections_extensions.h"
 #include "foundation/levels_configuration.h"
 #include "level/level_loader.h"
+#include "level/stage_layout.h"
 #include "platform/log/format.h"
 #include "platform/log/log.h"
 
 namespace tt {
 namespace {
-
-constexpr float kFirstStageZ = -11.0f;
-constexpr float kStageLength = 25.0f;
 
 std::optional<std::string> EntryOf(const std::vector<std::string>& list, int index) {
   if (index < 0 || static_cast<size_t>(index) >= list.size()) return std::nullopt;
@@ -44,7 +42,7 @@ std::vector<StagePlacement> LevelSelection::LoadLevel(int levelNumber) {
 
   std::vector<StagePlacement> placements;
   for (size_t k = 0; k < stages.size(); ++k)
-    placements.push_back({std::move(stages[k]), {0.0f, 0.0f, kFirstStageZ + kStageLength * static_cast<float>(k)}});
+    placements.push_back({std::move(stages[k]), StageOrigin(k)});
   return placements;
 }
 

@@ -61,24 +61,23 @@ TEST_F(ShippedLevelsTest, EveryStageFileIsPlayedSomewhere) {
 // Generated levels are three stages long, whatever the hand-made ones need.
 TEST_F(ShippedLevelsTest, WalksBetweenStagesCoverAGeneratedLevel) { EXPECT_GE(LoadBetweenStagesPaths().size(), 2u); }
 
-// The first level teaches the gates: one soldier that a multiplying tower makes strong enough to
-// beat the enemy group, along the only route there is.
-TEST_F(ShippedLevelsTest, TheFirstLevelIsWonByMultiplyingOneSoldier) {
+// The first level teaches the gates: its one soldier beats the enemy group through the
+// multiplying tower (three soldiers and two earned on the way), and loses on the shortcut past it
+// (the soldier and one earned).
+TEST_F(ShippedLevelsTest, TheFirstLevelIsWonThroughItsTowerAndLostOnTheShortcut) {
   const StageData stage = LoadLevel(LevelsConfiguration::instance().OneStageLevels.front()).Stages.front();
   ASSERT_EQ(PlayerProgress{}.startingUnits, 1);
-  int army = GameplayConfiguration::instance().UnitsPowerLevels.at(0);
-  for (const PathPointData& point : stage.PathPoints) {
-    if (point.Gate) {
-      ASSERT_EQ(point.Gate->Type, GateType::MultiplyUnits);
-      army *= point.Gate->Multiplier;
-    }
-  }
+  const int soldier = GameplayConfiguration::instance().UnitsPowerLevels.at(0);
+  ASSERT_EQ(stage.PathPoints.size(), 3u);
+  const PathPointData& tower = stage.PathPoints[1];
+  ASSERT_TRUE(tower.Gate);
+  ASSERT_EQ(tower.Gate->Type, GateType::MultiplyUnits);
   const std::vector<EnemyData>& enemies = stage.PathPoints[stage.EndPoint].Enemies;
   const int enemyPower = std::accumulate(enemies.begin(), enemies.end(), 0,
                                          [](int sum, const EnemyData& enemy) { return sum + enemy.PowerLevel; });
-  EXPECT_EQ(stage.Paths.size(), 2u) << "a single route";
-  EXPECT_GT(army, enemyPower);
-  EXPECT_LE(1, enemyPower) << "but not without the tower";
+  EXPECT_GT(soldier * tower.Gate->Multiplier + 2 * soldier, enemyPower);
+  EXPECT_LT(soldier + soldier, enemyPower);
+  EXPECT_EQ(stage.Paths.size(), 3u) << "the tower's two edges and the shortcut";
 }
 
 }  // namespace
