@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/log/format.h"
 #include "platform/math/random.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
 #include "units/death_visuals.h"
 #include "units/enemy_unit.h"
@@ -63,6 +64,8 @@ void PlayerUnit::OnDespawned() {
   _dead = false;
   IsAttacking = false;
   unitMovement->target.reset();
+  SetColliderEnabled(true);
+  if (unitMovement->rb) unitMovement->rb->isKinematic = false;
   IsBeingMerged = false;
   IsBonusUnit = false;
   // Every way back to the pool returns the skin, the level's sweep included, so no soldier
@@ -106,7 +109,12 @@ void PlayerUnit::AddToDestinationTower() {
   unitMovement->StartIdleAnim();
 }
 
+void PlayerUnit::SetColliderEnabled(bool enabled) {
+  if (Collider) Collider->SetEnabled(enabled);
+}
+
 void PlayerUnit::Attack(EnemyUnit& enemyUnit) {
+  SetColliderEnabled(false);
   _attackTarget = enemyUnit;
   IsAttacking = true;
   unitMovement->target = enemyUnit.transform().position();
@@ -149,6 +157,7 @@ void PlayerUnit::ResolveFight() {
   IsAttacking = false;
   _attackTarget.Reset();
   unitMovement->target.reset();
+  SetColliderEnabled(true);
 }
 
 void PlayerUnit::RemoveUnit(bool immediate) {
@@ -179,11 +188,13 @@ void PlayerUnit::GiveBack(float delaySeconds) {
 }
 
 void PlayerUnit::GoToYardstick(glm::vec3 destination) {
+  if (unitMovement->rb) unitMovement->rb->isKinematic = true;
   unitMovement->target = destination;
   unitMovement->StartWalkAnim();
 }
 
 void PlayerUnit::GoToMergeLocation(glm::vec3 location) {
+  SetColliderEnabled(false);
   unitMovement->target = location;
   unitMovement->StartWalkAnim();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/poolable.h"
 #include "platform/core/ref.h"
 #include "platform/curves/curve_path.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "units/death_visuals.h"
 
@@ -37,6 +38,8 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
   engine::Ref<engine::GameObject> CreatedBy;
   engine::Ref<PathPoint> CurrentPathPoint;
   bool IsBeingMerged = false;
+  // What bushes, walking enemies and the yardstick touch; off while it fights or merges.
+  engine::Ref<engine::Collider> Collider;
   bool IsAttacking = false;
   engine::Ref<UnitMovement> unitMovement;
   engine::Ref<PathPoint> destinationPathPoint;
@@ -74,6 +77,7 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
  private:
   void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
   void ResolveFight();
+  void SetColliderEnabled(bool enabled);
   void GiveBack(float delaySeconds);
 
   engine::Ref<EnemyUnit> _attackTarget;

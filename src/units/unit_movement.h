@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/curves/curve_path.h"
+#include "platform/physics/rigidbody.h"
 
 namespace tt {
 
@@ -31,6 +32,8 @@ class UnitMovement : public engine::Component {
   std::optional<glm::vec3> target;
   // In the walker's own axes: x sideways, z along its walk.
   glm::vec3 pathOffset{0.0f};
+  // Kinematic for the run into the yardstick, moved by code otherwise.
+  engine::Ref<engine::Rigidbody> rb;
 
   void Awake() override;
   void Start() override;
