@@ -163,7 +163,8 @@ TEST_F(LooksRenderTest, SoldiersEnemiesAndTheStageReadFromTheGameCamera) {
 TEST_F(LooksRenderTest, CloseUpTheLevelsAndSkinsShowTheirDetails) {
   BuildStage();
   BuildArmy();
-  camera_->transform().SetPositionAndRotation({0, 1.6f, -5.2f}, engine::LookRotation(glm::vec3(0, 0.35f, -0.6f) - glm::vec3(0, 1.6f, -5.2f)));
+  const glm::vec3 eye(0, 2.2f, -6.4f);
+  camera_->transform().SetPositionAndRotation(eye, engine::LookRotation(glm::vec3(0, 0.3f, -0.4f) - eye));
   const engine::PixelImage image = DrawAndRead(12, "TT_LOOKS_CLOSEUP_PNG");
   ASSERT_EQ(image.width, 540);
 }

@@ -30,6 +30,8 @@ void SetUpDieParticle(engine::ParticleSystem& particles) {
   particles.startColor = {1, 1, 1, 1};
   particles.endColor = {0.85f, 0.05f, 0.08f, 1};
   particles.maxParticles = 32;
+  // An enabled system may already have started on the defaults.
+  particles.Stop(true);
 }
 
 void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem& glints) {
@@ -59,6 +61,9 @@ void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem&
   glints.startColor = {1, 1, 1, 1};
   glints.endColor = {0.6f, 0.85f, 1, 0};
   glints.maxParticles = 12;
+  for (engine::ParticleSystem* particles : {&rising, &glints}) {
+    if (particles->isActiveAndEnabled()) particles->Play();
+  }
 }
 
 }  // namespace tt

@@ -10,7 +10,8 @@ namespace tt {
 // authored size by scaling it.
 engine::GameObject& BuildBloodMark(engine::GameObject& root);
 
-// A short burst of red and white specks flying out and falling, started by Play.
+// A short burst of white specks turning red as they fly out and fall, started by Play; set up
+// stopped, whether or not the system was already playing.
 void SetUpDieParticle(engine::ParticleSystem& particles);
 
 // Two slow sparkle effects around a tower while it waits to be chosen: golden specks that
