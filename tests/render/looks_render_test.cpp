@@ -25,11 +25,6 @@
 namespace tt {
 namespace {
 
-struct Point {
-  void (*build)(engine::GameObject&);
-  glm::vec3 position;
-};
-
 class LooksRenderTest : public engine::TempFolderTest {
  protected:
   static void SetUpTestSuite() { window_ = std::make_unique<engine::Window>(engine::WindowSettings{.vsync = false}); }
