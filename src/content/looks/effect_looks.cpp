@@ -1,0 +1,69 @@
+#include "content/looks/effect_looks.h"
+
+#include "content/looks/ground_layers.h"
+#include "content/looks/mesh_part.h"
+#include "platform/core/world.h"
+
+namespace tt {
+
+engine::GameObject& BuildBloodMark(engine::GameObject& root) {
+  engine::GameObject& blood = root.world().CreateGameObject("Blood", &root.transform());
+  const glm::vec4 dark = Rgb(125, 8, 14);
+  AddPart(blood, "Splash", engine::Mesh::Cylinder, {{0, ground::kBloodTop / 2, 0}, {0.42f, ground::kBloodTop / 2, 0.36f}, {}}, dark);
+  AddPart(blood, "Drop", engine::Mesh::Cylinder, {{0.2f, ground::kBloodTop / 2, 0.12f}, {0.14f, ground::kBloodTop / 2, 0.14f}, {}}, dark);
+  blood.SetActive(false);
+  return blood;
+}
+
+void SetUpDieParticle(engine::ParticleSystem& particles) {
+  particles.duration = 0.5f;
+  particles.loop = false;
+  particles.playOnAwake = false;
+  particles.rateOverTime = 0;
+  particles.bursts = {{0, 16}};
+  particles.lifetime = 0.45f;
+  particles.startSpeed = {1.2f, 2.6f};
+  particles.shape = engine::ParticleShape::Sphere;
+  particles.gravity = 6;
+  particles.startSize = 0.11f;
+  particles.sizeOverLife = {1, 0.35f};
+  particles.startColor = {1, 1, 1, 1};
+  particles.endColor = {0.85f, 0.05f, 0.08f, 1};
+  particles.maxParticles = 32;
+  // An enabled system may already have started on the defaults.
+  particles.Stop(true);
+}
+
+void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem& glints) {
+  for (engine::ParticleSystem* particles : {&rising, &glints}) {
+    particles->duration = 2;
+    particles->loop = true;
+    particles->playOnAwake = true;
+    particles->bursts.clear();
+    particles->shape = engine::ParticleShape::Sphere;
+  }
+  rising.rateOverTime = 6;
+  rising.lifetime = 1.4f;
+  rising.startSpeed = {0.4f, 0.8f};
+  rising.gravity = -0.9f;  // they float up
+  rising.startSize = 0.1f;
+  rising.sizeOverLife = {1, 0.2f};
+  rising.startColor = {1, 0.86f, 0.3f, 1};
+  rising.endColor = {1, 0.95f, 0.7f, 0};
+  rising.maxParticles = 24;
+
+  glints.rateOverTime = 2.5f;
+  glints.lifetime = 1.8f;
+  glints.startSpeed = {0.15f, 0.35f};
+  glints.gravity = -0.2f;
+  glints.startSize = 0.22f;
+  glints.sizeOverLife = {0.4f, 1};
+  glints.startColor = {1, 1, 1, 1};
+  glints.endColor = {0.6f, 0.85f, 1, 0};
+  glints.maxParticles = 12;
+  for (engine::ParticleSystem* particles : {&rising, &glints}) {
+    if (particles->isActiveAndEnabled()) particles->Play();
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/game_object.h"
+#include "platform/curves/curve_path.h"
+
+namespace tt {
+
+// The pieces of a stage, each built under `root` around root's origin (the point's centre, on
+// the ground), facing +Z, the way the army walks. Points are about 2 units across; a stage runs
+// from its starting point at z = 0 to its enemy group at z = 16, within x of about -5..5.
+
+// A blue pad with the army's flag behind it.
+void BuildStartingPointLook(engine::GameObject& root);
+// A stone pad under a gate the soldiers gather in: two posts and a beam across the far side.
+void BuildTowerLook(engine::GameObject& root);
+// A wider dark-red arena with the enemy's banners at its back.
+void BuildEnemyPlatformLook(engine::GameObject& root);
+// A bright ring around a point, for while it is part of the route being drawn.
+void BuildSelectedIndicator(engine::GameObject& root);
+
+// The route of `curve` (in root's space) marked on the ground as a trail of dashes, leaving the
+// last stretch inside each point's pad clear.
+void BuildCurveOnGround(engine::GameObject& root, const engine::CurvePath& curve);
+
+// The raised strip a stage stands on, its top at y = 0, 10 wide, from z = -4.5 to
+// length - 4.5: strips `length` apart join into one road.
+void BuildGroundPiece(engine::GameObject& root, float length);
+
+}  // namespace tt

@@ -1,0 +1,74 @@
+#include "content/looks/stickman_builder.h"
+
+#include "content/looks/mesh_part.h"
+#include "content/looks/shadow_switch.h"
+#include "content/looks/stickman_clips.h"
+#include "content/looks/stickman_rig.h"
+#include "platform/core/world.h"
+#include "platform/math/rotation.h"
+
+namespace tt {
+namespace {
+
+using engine::Mesh;
+
+engine::Transform& AddBone(engine::GameObject& parent, const char* name, glm::vec3 position) {
+  engine::Transform& bone = parent.world().CreateGameObject(name, &parent.transform()).transform();
+  bone.SetLocalPosition(position);
+  return bone;
+}
+
+// A limb hanging from its joint, as long as `length`.
+void AddLimb(engine::Transform& joint, float length, float thickness, glm::vec4 color) {
+  AddPart(joint.gameObject(), "Mesh", Mesh::Box, {{0, -length / 2, 0}, {thickness, length, thickness * 1.1f}, {}}, color);
+}
+
+glm::vec3 TorsoScale(Mesh mesh) {
+  // A capsule is 2 tall at scale 1; a box 1.
+  const glm::vec3 size = stickman::kTorsoSize;
+  return mesh == Mesh::Capsule ? glm::vec3(size.x, size.y / 2, size.z) : size;
+}
+
+}  // namespace
+
+StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look) {
+  engine::World& world = root.world();
+  engine::GameObject& visual = world.CreateGameObject("Visual", &root.transform());
+  visual.transform().SetLocalScale(glm::vec3(look.scale));
+
+  engine::Transform& rig = AddBone(visual, "Rig", stickman::kHips);
+  const float leg = 0.05f * look.limbThickness;
+  for (const float side : {-1.0f, 1.0f}) {
+    engine::Transform& joint = AddBone(rig.gameObject(), side < 0 ? "LegL" : "LegR", {side * stickman::kHipSpread, 0, 0});
+    AddLimb(joint, stickman::kLegLength, leg, look.body);
+  }
+
+  engine::Transform& chest = AddBone(rig.gameObject(), "Chest", stickman::kChestFromHips);
+  engine::MeshRenderer& torso = AddPart(chest.gameObject(), "Torso", look.torso, {{}, TorsoScale(look.torso), {}}, look.body);
+  engine::Transform& head = AddBone(chest.gameObject(), "Head", stickman::kHeadFromChest);
+  AddPart(head.gameObject(), "Mesh", Mesh::Sphere, {{}, glm::vec3(stickman::kHeadDiameter), {}}, look.head);
+
+  const glm::vec3 shoulder = stickman::kShoulderFromChest;
+  const float arm = 0.04f * look.limbThickness;
+  engine::Transform& armL = AddBone(chest.gameObject(), "ArmL", {-shoulder.x, shoulder.y, shoulder.z});
+  if (look.shield) {
+    // Strapped to the forearm, turned half towards the camera behind the army.
+    AddPart(armL.gameObject(), "Shield", Mesh::Cylinder,
+            {{-0.025f, -0.1f, 0}, {0.16f, 0.012f, 0.16f}, engine::Euler(0, 45, 90)}, *look.shield);
+  } else {
+    AddLimb(armL, stickman::kArmLength, arm, look.body);
+  }
+  engine::Transform& armR = AddBone(chest.gameObject(), "ArmR", shoulder);
+  AddLimb(armR, stickman::kArmLength, arm, look.body);
+  engine::Transform& hand = AddBone(armR.gameObject(), "Hand", {0, -stickman::kArmLength, 0});
+
+  engine::GameObject& shadow = world.CreateGameObject("Shadow", &root.transform());
+  shadow.AddComponent<ShadowSwitch>(torso);
+
+  engine::Animator& animator = visual.AddComponent<engine::Animator>();
+  animator.AddClip(StickmanIdleClip());
+  animator.AddClip(StickmanRunClip());
+  return {&visual, &head, &chest, &hand, &animator, &shadow};
+}
+
+}  // namespace tt

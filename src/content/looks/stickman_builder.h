@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec4.hpp>
+
+#include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/mesh.h"
+
+namespace tt {
+
+// The parts of a built stickman that game components hold on to. Valid as long as the figure.
+struct StickmanRig {
+  engine::GameObject* visual;  // the model; hiding it hides the figure and its shadow
+  engine::Transform* head;     // hats go here
+  engine::Transform* chest;    // shirts
+  engine::Transform* hand;     // items held in the hand
+  engine::Animator* animator;  // on `visual`, with the run and idle states, idling at first
+  engine::GameObject* shadow;  // the blob shadow while active
+};
+
+// What tells one stickman from another. Six meshes whatever the look: head, torso, two arms,
+// two legs; an armoured chest and a shield change the kind of a part, not their number.
+struct StickmanLook {
+  float scale = 1;  // of the 0.5-unit level-0 rig
+  glm::vec4 body{1};
+  glm::vec4 head{1};
+  engine::Mesh torso = engine::Mesh::Capsule;  // a Box reads as a breastplate
+  float limbThickness = 1;
+  std::optional<glm::vec4> shield;  // the left arm carries a round shield instead of hanging bare
+};
+
+// Builds "Visual" (the animated model) and "Shadow" under `root`, feet at root's origin,
+// facing root's +Z.
+StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look);
+
+}  // namespace tt
