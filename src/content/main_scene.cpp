@@ -1,10 +1,69 @@
 #include "content/main_scene.h"
 
+#include "content/looks/environment_looks.h"
+#include "content/skin_templates.h"
+#include "content/soldier_template.h"
+#include "content/stage_template.h"
+#include "content/looks/unit_models.h"
+#include "foundation/scene_names.h"
 #include "flow/economy_manager.h"
+#include "flow/level_load_manager.h"
+#include "level/level_loader.h"
+#include "level/level_manager.h"
+#include "level/stage_layout.h"
+#include "platform/math/rotation.h"
+#include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "units/pool_manager.h"
 
 namespace tt {
+namespace {
 
-void BuildMainScene(engine::World& world) { world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>(); }
+
+void BuildLevelManager(engine::World& world) {
+  engine::GameObject& object = world.CreateGameObject("LevelManager");
+  LevelManager& level = object.AddComponent<LevelManager>();
+  level.LevelContainer = world.CreateGameObject("LevelContainer", &object.transform());
+  level.PlayerArmyPos = world.CreateGameObject("PlayerArmyPos", &object.transform());
+  level.EnemyArmyPos = world.CreateGameObject("EnemyArmyPos", &object.transform());
+  for (const engine::CurvePath& path : LoadBetweenStagesPaths())
+    level.BetweenStagesPaths.push_back(std::make_shared<const engine::CurvePath>(path));
+  for (int variant = 0; variant < kEnvironmentVariants; ++variant) {
+    engine::GameObject& enviro = world.CreateGameObject("Enviro" + std::to_string(variant), &object.transform());
+    BuildEnvironment(enviro, variant);
+    enviro.SetActive(variant == 0);
+    level.Enviros.emplace_back(enviro);
+  }
+}
+
+void BuildPoolManager(engine::World& world) {
+  PoolManager& pools = world.CreateGameObject("PoolManager").AddComponent<PoolManager>();
+  for (int level = 0; level < kSoldierLevels; ++level) pools.UnitTemplates.push_back(SoldierTemplate(level));
+  // Most armies are level-0 soldiers in their dozens; the rest are made on demand.
+  pools.UnitPreload = {60, 10};
+  pools.SkinTemplates = SkinTemplates();
+}
+
+// Fixed behind and above the first stage's starting point, looking 50 degrees down along the
+// stage, so its whole graph fills the portrait view from the start to the enemy group.
+void BuildCamera(engine::World& world) {
+  engine::GameObject& eye = world.CreateGameObject("Main Camera");
+  eye.SetTag(engine::Camera::kMainCameraTag);
+  eye.transform().SetPositionAndRotation(StageOrigin(0) + glm::vec3(0.0f, 11.0f, -4.5f), engine::Euler(50.0f, 0.0f, 0.0f));
+  eye.AddComponent<engine::Camera>().backgroundColor = glm::vec4(0.55f, 0.78f, 0.95f, 1.0f);
+}
+
+}  // namespace
+
+void BuildMainScene(engine::World& world) {
+  world.system<engine::Physics>().IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::CHARACTER_INT);
+  world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>();
+  BuildPoolManager(world);
+  BuildLevelManager(world);
+  world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = LoadStageTemplates();
+  BuildCamera(world);
+}
 
 }  // namespace tt

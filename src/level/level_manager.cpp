@@ -72,6 +72,8 @@ void LevelManager::SetUpLevel() {
 
   std::vector<LevelStageManager*> stages;
   LevelContainer->GetComponentsInChildren(stages);
+  // A level rebuilt between frames still holds the stages it is about to lose.
+  std::erase_if(stages, [](const LevelStageManager* stage) { return stage->gameObject().destroyRequested(); });
   Stages.assign(stages.begin(), stages.end());
   for (std::size_t i = 0; i < Stages.size(); ++i) Stages[i]->SetIndex(static_cast<int>(i));
 

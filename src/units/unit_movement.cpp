@@ -22,7 +22,11 @@ const glm::quat kReverseCorrection(0.0f, kHalfSqrt2, -kHalfSqrt2, 0.0f);
 
 }  // namespace
 
-void UnitMovement::Awake() { _unit = GetComponent<PlayerUnit>(); }
+void UnitMovement::Awake() {
+  _unit = GetComponent<PlayerUnit>();
+  // A fresh copy wakes before its children are activated, so look past their flags.
+  animator = gameObject().GetComponentInChildren<engine::Animator>(true);
+}
 
 void UnitMovement::Start() {
   if (!autoStart) return;
@@ -42,10 +46,12 @@ void UnitMovement::StartWalking() {
   StartWalkAnim();
 }
 
-void UnitMovement::StartWalkAnim() {}
+void UnitMovement::StartWalkAnim() {
+  if (animator && animator->gameObject().activeInHierarchy()) animator->Play(kRunState);
+}
 
 void UnitMovement::StartIdleAnim() {
-  if (isEnemyUnit) return;
+  if (!isEnemyUnit && animator && animator->gameObject().activeInHierarchy()) animator->Play(kIdleState);
 }
 
 void UnitMovement::Update() {

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/animation/animator.h"
 #include "platform/core/ref.h"
 #include "platform/curves/curve_path.h"
 #include "platform/physics/rigidbody.h"
@@ -13,6 +14,10 @@
 namespace tt {
 
 class PlayerUnit;
+
+// The animator states the movement asks a unit's model for.
+inline constexpr const char* kRunState = "metarig_Run";
+inline constexpr const char* kIdleState = "metarig_Idle";
 
 // Moves one soldier or enemy each frame: straight to a target when one is set, else along its
 // curve with a sideways offset, else (soldiers only) to its resting spot in its point.
@@ -34,6 +39,8 @@ class UnitMovement : public engine::Component {
   glm::vec3 pathOffset{0.0f};
   // Kinematic for the run into the yardstick, moved by code otherwise.
   engine::Ref<engine::Rigidbody> rb;
+  // The model's, found among the unit's children when it is made.
+  engine::Ref<engine::Animator> animator;
 
   void Awake() override;
   void Start() override;

@@ -1,0 +1,57 @@
+#include "content/soldier_template.h"
+
+#include <string>
+
+#include "content/looks/effect_looks.h"
+#include "content/looks/stickman_rig.h"
+#include "content/looks/unit_models.h"
+#include "foundation/scene_names.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
+#include "units/player_unit.h"
+#include "units/unit_movement.h"
+#include "units/unit_skin_controller.h"
+
+namespace tt {
+
+engine::Prefab SoldierTemplate(int level) {
+  return {"PlayerUnit_L" + std::to_string(level), [level](engine::GameObject& root) {
+            engine::World& world = root.world();
+            const StickmanRig rig = BuildSoldierModel(root, level);
+            engine::GameObject& particle = world.CreateGameObject("DieParticle", &root.transform());
+            engine::ParticleSystem& dieParticle = particle.AddComponent<engine::ParticleSystem>();
+            SetUpDieParticle(dieParticle);
+            engine::GameObject& blood = BuildBloodMark(root);
+            blood.SetActive(false);
+
+            // Soldiers touch bushes, walking enemies and the yardstick, never each other.
+            root.SetLayer(Layers::CHARACTER_INT);
+            const float height = stickman::kHeight * SoldierLook(level).scale;
+            engine::CapsuleCollider& collider = root.AddComponent<engine::CapsuleCollider>();
+            collider.radius = 0.3f * height;
+            collider.height = height;
+            collider.center = glm::vec3(0, 0.5f * height, 0);
+            engine::Rigidbody& body = root.AddComponent<engine::Rigidbody>();
+            body.useGravity = false;
+            body.freezeRotation = true;
+
+            UnitMovement& movement = root.AddComponent<UnitMovement>();
+            movement.rb = body;
+            UnitSkinController& skins = root.AddComponent<UnitSkinController>();
+            skins.HeadBone = rig.head->gameObject();
+            skins.ChestBone = rig.chest->gameObject();
+            skins.HandBone = rig.hand->gameObject();
+            PlayerUnit& unit = root.AddComponent<PlayerUnit>();
+            unit.Level = level;
+            unit.Collider = collider;
+            unit.Visual = *rig.visual;
+            unit.Shadow = *rig.shadow;
+            unit.Blood = blood;
+            unit.DieParticle = dieParticle;
+          }};
+}
+
+}  // namespace tt

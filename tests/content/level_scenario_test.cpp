@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/scenes.h"
+#include "flow/game_manager.h"
+#include "flow/level_load_manager.h"
+#include "foundation/gameplay_configuration.h"
+#include "level/level_manager.h"
+#include "level/level_stage_manager.h"
+#include "level/path_point.h"
+#include "level/starting_point.h"
+#include "level/tower.h"
+#include "services/game_services_fixture.h"
+#include "units/enemy_group_point.h"
+#include "units/player_unit.h"
+
+namespace tt {
+namespace {
+
+// The real game from its loading scene to the menu, with the level behind it, driven as the
+// menu and the route drawing drive it.
+class LevelScenario : public test::GameServicesTest {
+ protected:
+  void SetUp() override {
+    app.prefs().SetInt("ADSPersonalization", 1);
+    RegisterScenes(world);
+    world.LoadSceneAsync(0);
+    ASSERT_TRUE(StepUntilDone([&] { return world.activeScene().name() == "Main" && RemoteConfig::DataFetched; }));
+    game = GameManager::instance();
+    level = LevelManager::instance();
+    ASSERT_EQ(game->GameState(), GameState::Menu);
+  }
+  void StartFromMenu() {
+    game->StartFirstLevel();
+    ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+  }
+  // Back to the menu with the level of this number behind it, as the win screen leaves it.
+  void ShowLevel(int number) {
+    game->Progress.Level = number;
+    game->GoToMenu();
+    Step(2);
+  }
+  std::vector<float> StageZ() const {
+    std::vector<float> z;
+    const engine::Transform& container = level->LevelContainer->transform();
+    for (int i = 0; i < container.childCount(); ++i) z.push_back(container.GetChild(i).position().z);
+    return z;
+  }
+  template <class T>
+  T* PointOf(const LevelStageManager& stage) const {
+    for (const engine::Ref<PathPoint>& point : stage.PathPoints)
+      if (T* found = dynamic_cast<T*>(point.Get())) return found;
+    return nullptr;
+  }
+
+  GameManager* game = nullptr;
+  LevelManager* level = nullptr;
+};
+
+TEST_F(LevelScenario, TheFirstLevelStandsBehindTheMenuAndItsSoldierWalksTheDrawnRoute) {
+  EXPECT_EQ(StageZ(), (std::vector<float>{-11}));
+  StartFromMenu();
+  ASSERT_EQ(level->Stages.size(), 1u);
+  LevelStageManager& stage = level->CurrentStage();
+  PathPoint& start = *stage.StartPoint;
+  Tower& tower = *PointOf<Tower>(stage);
+  ASSERT_EQ(start.NumberOfUnitsInside(), 1);
+  EXPECT_EQ(level->State, LevelState::WaitingForPath);
+
+  PlayerUnit& soldier = *level->PlayerUnits.front();
+  level->SetPath({start, tower});
+  Step();
+  EXPECT_TRUE(soldier.IsMoving()) << "the first soldier leaves at once";
+  const float zBefore = soldier.transform().position().z;
+  Step(30);
+  EXPECT_GT(soldier.transform().position().z, zBefore) << "it walks the curve towards the tower";
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::WaitingForPath; }, 20));
+  EXPECT_EQ(tower.NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size()));
+  EXPECT_GE(level->PlayerUnits.size(), 1u);
+}
+
+TEST_F(LevelScenario, LevelSelectionPlacesTheStagesOfEachKindOfLevel) {
+  // The default pattern "1,1,1,1,1,2,2,2,2,2,3": one-stage levels, then two-stage, then three.
+  for (const auto& [number, z] : std::vector<std::pair<int, std::vector<float>>>{
+           {4, {-11}}, {5, {-11, 14}}, {10, {-11, 14, 39}}, {40, {-11, 14, 39}}}) {
+    ShowLevel(number);
+    std::vector<float> placed = StageZ();
+    // A boss stage may follow the counted ones, one stride further on.
+    if (placed.size() == z.size() + 1) placed.pop_back();
+    EXPECT_EQ(placed, z) << number;
+  }
+}
+
+TEST_F(LevelScenario, AReviveRebuildsTheArmyTheStageBeganWithPlusTheReviveSoldiers) {
+  game->Progress.startingUnits = 3;
+  ShowLevel(0);
+  StartFromMenu();
+  const int coinsBefore = level->CoinsThisLevel();
+  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits)) unit->RemoveUnit(false);
+  level->State = LevelState::MovingOnPath;
+  Step();
+  ASSERT_EQ(game->GameState(), GameState::GameOverLose);
+
+  game->Revive();
+  ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+  const int reviveArmy = RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded);
+  EXPECT_EQ(static_cast<int>(level->PlayerUnits.size()), 3 + reviveArmy);
+  EXPECT_EQ(level->CurrentStage().StartPoint->NumberOfUnitsInside(), 3 + reviveArmy);
+  EXPECT_EQ(static_cast<int>(level->PlayerPowerLevel()), 3 + reviveArmy);
+  EXPECT_EQ(level->StageNumber, 0);
+  EXPECT_EQ(level->CoinsThisLevel(), coinsBefore);
+  EXPECT_EQ(level->State, LevelState::WaitingForPath);
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,110 @@
+// Levels of the real game drawn as a player sees them, from the menu's tap to play onwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <glm/common.hpp>
+
+#include "content/scenes.h"
+#include "flow/game_manager.h"
+#include "level/level_manager.h"
+#include "level/level_stage_manager.h"
+#include "level/path_point.h"
+#include "level/tower.h"
+#include "platform/render/camera.h"
+#include "platform/render/png_file.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "services/game_services_fixture.h"
+#include "units/enemy_group_point.h"
+#include "units/enemy_unit.h"
+#include "units/player_unit.h"
+
+namespace tt {
+namespace {
+
+class LevelRenderTest : public test::GameServicesTest {
+ protected:
+  static void SetUpTestSuite() { window_ = std::make_unique<engine::Window>(engine::WindowSettings{.vsync = false}); }
+  static void TearDownTestSuite() { window_.reset(); }
+
+  void SetUp() override {
+    world.system<engine::Renderer>().AttachWindow(*window_);
+    app.prefs().SetInt("ADSPersonalization", 1);
+    RegisterScenes(world);
+    world.LoadSceneAsync(0);
+    ASSERT_TRUE(StepUntilDone([&] { return world.activeScene().name() == "Main" && RemoteConfig::DataFetched; }));
+    game = GameManager::instance();
+    level = LevelManager::instance();
+  }
+  void Play(int levelNumber) {
+    game->Progress.Level = levelNumber;
+    game->GoToMenu();
+    Step(2);
+    game->StartFirstLevel();
+    ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+  }
+  // The stage's tower nearest to the left, so a route through it is the same every run.
+  Tower& LeftTower() const {
+    Tower* left = nullptr;
+    for (const engine::Ref<PathPoint>& point : level->CurrentStage().PathPoints)
+      if (auto* tower = dynamic_cast<Tower*>(point.Get()); tower && (!left || tower->transform().position().x < left->transform().position().x))
+        left = tower;
+    return *left;
+  }
+  engine::PixelImage Draw(int frames, const std::string& name) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      window_->Present();
+    }
+    std::optional<engine::PixelImage> captured = world.system<engine::Renderer>().CaptureWindow();
+    EXPECT_TRUE(captured);
+    // Kept for a person to look at when asked for.
+    if (const char* keep = std::getenv("TT_LEVEL_SHOTS")) engine::WritePng(std::string(keep) + "/" + name, *captured);
+    return captured.value_or(engine::PixelImage{});
+  }
+  glm::u8vec4 At(const engine::PixelImage& image, glm::vec3 point) const {
+    const std::optional<glm::vec3> screen = engine::Camera::main()->WorldToScreenPoint(point);
+    EXPECT_TRUE(screen);
+    const glm::ivec2 pixel = glm::ivec2(glm::round(glm::vec2(screen.value_or(glm::vec3(0)))));
+    return image.Pixel(pixel.x, pixel.y);
+  }
+  // The middle of a standing figure's chest.
+  static glm::vec3 Chest(const engine::Component& figure) { return figure.transform().position() + glm::vec3(0, 0.3f, 0); }
+
+  static std::unique_ptr<engine::Window> window_;
+  GameManager* game = nullptr;
+  LevelManager* level = nullptr;
+};
+
+std::unique_ptr<engine::Window> LevelRenderTest::window_;
+
+TEST_F(LevelRenderTest, TheFirstLevelShowsItsGraphSoldiersAndEnemies) {
+  Play(0);
+  LevelStageManager& stage = level->CurrentStage();
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
+  const engine::PixelImage image = Draw(5 * 60, "level_0.png");
+  ASSERT_EQ(image.width, 540);
+  ASSERT_EQ(image.height, 960);
+  ASSERT_GE(level->PlayerUnits.size(), 3u) << "the tower multiplied the soldier";
+  const glm::u8vec4 soldier = At(image, Chest(*level->PlayerUnits.back()));
+  EXPECT_GT(soldier.b, soldier.r + 40) << "soldiers are blue";
+  const glm::u8vec4 enemy = At(image, Chest(*stage.EndPoint->EnemiesInside.front()));
+  EXPECT_GT(enemy.r, enemy.g + 40) << "enemies are red";
+}
+
+TEST_F(LevelRenderTest, AThreeStageLevelShowsItsFirstStageWithTheArmyOnTheMove) {
+  Play(10);
+  ASSERT_GE(level->Stages.size(), 3u);
+  level->SetPath({level->CurrentStage().StartPoint, engine::Ref<PathPoint>(LeftTower())});
+  const engine::PixelImage image = Draw(3 * 60, "level_10.png");
+  const glm::u8vec4 soldier = At(image, Chest(*level->PlayerUnits.front()));
+  EXPECT_GT(soldier.b, soldier.r + 40) << "soldiers are blue";
+  const glm::u8vec4 enemy = At(image, Chest(*level->CurrentStage().EndPoint->EnemiesInside.back()));
+  EXPECT_GT(enemy.r, enemy.g + 40) << "enemies are red";
+}
+
+}  // namespace
+}  // namespace tt
