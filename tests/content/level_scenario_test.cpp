@@ -14,6 +14,7 @@
 #include "services/game_services_fixture.h"
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
+#include "units/unit_movement.h"
 
 namespace tt {
 namespace {
@@ -78,6 +79,42 @@ TEST_F(LevelScenario, TheFirstLevelStandsBehindTheMenuAndItsSoldierWalksTheDrawn
   ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::WaitingForPath; }, 20));
   EXPECT_EQ(tower.NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size()));
   EXPECT_GE(level->PlayerUnits.size(), 1u);
+}
+
+// Twenty soldiers leave in ranks of three (left, middle, right, straight after each other), then
+// the shipped pause before the next rank, while the point still holds fifteen or more.
+TEST_F(LevelScenario, SoldiersLeaveInTheShippedFormationAndRhythm) {
+  game->Progress.startingUnits = 20;
+  ShowLevel(0);
+  StartFromMenu();
+  LevelStageManager& stage = level->CurrentStage();
+  std::vector<PlayerUnit*> waiting;
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits) waiting.push_back(unit.Get());
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(*PointOf<Tower>(stage))});
+  std::vector<double> departures;
+  std::vector<float> sideways;
+  for (int frame = 0; frame < 120 && departures.size() < 6; ++frame) {
+    for (PlayerUnit*& unit : waiting) {
+      if (unit && unit->IsMoving()) {
+        departures.push_back(world.time().time());
+        sideways.push_back(unit->unitMovement->pathOffset.x);
+        unit = nullptr;
+      }
+    }
+    Step();
+  }
+  ASSERT_GE(departures.size(), 6u);
+  const GameplayConfiguration& config = GameplayConfiguration::instance();
+  const UnitsBatch& ranks = config.Batches.at(2);
+  ASSERT_EQ(ranks.Capacity(), 3u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(sideways[i], ranks.Offsets[i % 3].x, ranks.RandomOffset.x + 1e-5f) << i;
+    if (i == 0) continue;
+    const double gap = departures[i] - departures[i - 1];
+    const double expected = config.SendUnitDelay + ranks.Delays[i % 3];
+    EXPECT_GE(gap, expected - 1e-6) << i;
+    EXPECT_LE(gap, expected + 1.0 / 60 + 1e-6) << i;
+  }
 }
 
 TEST_F(LevelScenario, LevelSelectionPlacesTheStagesOfEachKindOfLevel) {
