@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/scenes.h"
 #include "flow/game_manager.h"
 #include "flow/level_load_manager.h"
 #include "foundation/gameplay_configuration.h"
@@ -11,7 +10,7 @@
 #include "level/path_point.h"
 #include "level/starting_point.h"
 #include "level/tower.h"
-#include "services/game_services_fixture.h"
+#include "content/main_scene_fixture.h"
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
 #include "units/unit_movement.h"
@@ -19,29 +18,8 @@
 namespace tt {
 namespace {
 
-// The real game from its loading scene to the menu, with the level behind it, driven as the
-// menu and the route drawing drive it.
-class LevelScenario : public test::GameServicesTest {
+class LevelScenario : public test::MainSceneTest {
  protected:
-  void SetUp() override {
-    app.prefs().SetInt("ADSPersonalization", 1);
-    RegisterScenes(world);
-    world.LoadSceneAsync(0);
-    ASSERT_TRUE(StepUntilDone([&] { return world.activeScene().name() == "Main" && RemoteConfig::DataFetched; }));
-    game = GameManager::instance();
-    level = LevelManager::instance();
-    ASSERT_EQ(game->GameState(), GameState::Menu);
-  }
-  void StartFromMenu() {
-    game->StartFirstLevel();
-    ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
-  }
-  // Back to the menu with the level of this number behind it, as the win screen leaves it.
-  void ShowLevel(int number) {
-    game->Progress.Level = number;
-    game->GoToMenu();
-    Step(2);
-  }
   std::vector<float> StageZ() const {
     std::vector<float> z;
     const engine::Transform& container = level->LevelContainer->transform();
@@ -55,8 +33,6 @@ class LevelScenario : public test::GameServicesTest {
     return nullptr;
   }
 
-  GameManager* game = nullptr;
-  LevelManager* level = nullptr;
 };
 
 TEST_F(LevelScenario, TheFirstLevelStandsBehindTheMenuAndItsSoldierWalksTheDrawnRoute) {

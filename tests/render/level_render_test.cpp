@@ -7,9 +7,7 @@
 
 #include <glm/common.hpp>
 
-#include "content/scenes.h"
-#include "flow/game_manager.h"
-#include "level/level_manager.h"
+#include "content/main_scene_fixture.h"
 #include "level/level_stage_manager.h"
 #include "level/path_point.h"
 #include "level/tower.h"
@@ -17,7 +15,6 @@
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
-#include "services/game_services_fixture.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
@@ -25,26 +22,18 @@
 namespace tt {
 namespace {
 
-class LevelRenderTest : public test::GameServicesTest {
+class LevelRenderTest : public test::MainSceneTest {
  protected:
   static void SetUpTestSuite() { window_ = std::make_unique<engine::Window>(engine::WindowSettings{.vsync = false}); }
   static void TearDownTestSuite() { window_.reset(); }
 
   void SetUp() override {
     world.system<engine::Renderer>().AttachWindow(*window_);
-    app.prefs().SetInt("ADSPersonalization", 1);
-    RegisterScenes(world);
-    world.LoadSceneAsync(0);
-    ASSERT_TRUE(StepUntilDone([&] { return world.activeScene().name() == "Main" && RemoteConfig::DataFetched; }));
-    game = GameManager::instance();
-    level = LevelManager::instance();
+    MainSceneTest::SetUp();
   }
   void Play(int levelNumber) {
-    game->Progress.Level = levelNumber;
-    game->GoToMenu();
-    Step(2);
-    game->StartFirstLevel();
-    ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+    ShowLevel(levelNumber);
+    StartFromMenu();
   }
   // The stage's tower nearest to the left, so a route through it is the same every run.
   Tower& LeftTower() const {
@@ -75,8 +64,6 @@ class LevelRenderTest : public test::GameServicesTest {
   static glm::vec3 Chest(const engine::Component& figure) { return figure.transform().position() + glm::vec3(0, 0.3f, 0); }
 
   static std::unique_ptr<engine::Window> window_;
-  GameManager* game = nullptr;
-  LevelManager* level = nullptr;
 };
 
 std::unique_ptr<engine::Window> LevelRenderTest::window_;
