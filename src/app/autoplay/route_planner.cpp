@@ -1,0 +1,137 @@
+#include "app/autoplay/route_planner.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
+#include "foundation/gameplay_configuration.h"
+
+namespace tt {
+namespace {
+
+int PowerOf(int level) { return GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level)); }
+int LevelCount() { return static_cast<int>(GameplayConfiguration::instance().UnitsPowerLevels.size()); }
+
+PlannedSoldier Soldier(int level) { return {level, PowerOf(level)}; }
+
+int Total(const std::vector<PlannedSoldier>& army) {
+  return std::accumulate(army.begin(), army.end(), 0, [](int sum, const PlannedSoldier& s) { return sum + s.PowerLevel; });
+}
+
+// The surplus of a removal comes back as the strongest soldiers strictly below it, then level 0.
+void GiveBack(int surplus, std::vector<PlannedSoldier>& out) {
+  while (surplus > 0) {
+    const int before = surplus;
+    for (int level = LevelCount() - 1; level >= 1; --level) {
+      if (PowerOf(level) < surplus) {
+        out.push_back(Soldier(level));
+        surplus -= PowerOf(level);
+      }
+    }
+    if (surplus >= PowerOf(0)) {
+      out.push_back(Soldier(0));
+      surplus -= PowerOf(0);
+    }
+    if (surplus == before) return;
+  }
+}
+
+// Soldiers enter weakest first, each meeting the gate's effects in their fixed order.
+std::vector<PlannedSoldier> ThroughGate(const GateEffect& gate, std::vector<PlannedSoldier> army) {
+  std::stable_sort(army.begin(), army.end(), [](const PlannedSoldier& a, const PlannedSoldier& b) { return a.PowerLevel < b.PowerLevel; });
+  std::vector<PlannedSoldier> out;
+  bool added = false;
+  int removed = 0;
+  int divideCounter = 0;
+  for (const PlannedSoldier& soldier : army) {
+    if (HasFlag(gate.Type, GateType::AddUnits) && !added) {
+      added = true;
+      for (int i = 0; i < gate.UnitsToAdd; ++i) out.push_back(Soldier(gate.AddUnitType));
+    }
+    bool alive = true;
+    if (HasFlag(gate.Type, GateType::RemoveUnits) && removed < gate.UnitsToRemove) {
+      const int quota = gate.UnitsToRemove - removed;
+      removed += soldier.PowerLevel;
+      alive = false;
+      if (soldier.PowerLevel > quota) GiveBack(soldier.PowerLevel - quota, out);
+    }
+    if (HasFlag(gate.Type, GateType::MultiplyUnits))
+      for (int i = 1; i < gate.Multiplier; ++i) out.push_back(soldier);
+    if (HasFlag(gate.Type, GateType::DivideUnits)) {
+      if (divideCounter > 0) alive = false;
+      if (++divideCounter >= gate.Divider) divideCounter = 0;
+    }
+    if (alive) out.push_back(soldier);
+  }
+  if (HasFlag(gate.Type, GateType::MergeUnits)) {
+    const std::vector<int>& needed = GameplayConfiguration::instance().UnitsNeededToMerge;
+    std::map<int, int> counts;
+    std::vector<PlannedSoldier> merged;
+    for (const PlannedSoldier& soldier : out) ++counts[soldier.Level];
+    for (int level = 0; level < LevelCount(); ++level) {
+      const int need = level < static_cast<int>(needed.size()) ? needed[static_cast<std::size_t>(level)] : 0;
+      if (level + 1 < LevelCount() && need > 0) {
+        counts[level + 1] += counts[level] / need;
+        counts[level] %= need;
+      }
+      for (int i = 0; i < counts[level]; ++i) merged.push_back(Soldier(level));
+    }
+    out = std::move(merged);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::size_t>> RoutePlanner::Routes(std::size_t from) const {
+  std::vector<std::vector<std::size_t>> routes;
+  std::vector<std::size_t> route{from};
+  // Depth first over the points' neighbours; a route ends where it meets the enemy group.
+  const auto walk = [&](const auto& self, std::size_t at) -> void {
+    if (at == _stage.EndPoint) {
+      routes.push_back(route);
+      return;
+    }
+    for (const std::size_t next : _stage.PathPoints[at].ConnectedTo) {
+      if (std::find(route.begin(), route.end(), next) != route.end()) continue;
+      route.push_back(next);
+      self(self, next);
+      route.pop_back();
+    }
+  };
+  walk(walk, from);
+  return routes;
+}
+
+PlannedRoute RoutePlanner::Plan(const std::vector<std::size_t>& route, std::vector<PlannedSoldier> army) const {
+  PlannedRoute plan;
+  plan.Points = route;
+  plan.LargestArmy = static_cast<int>(army.size());
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    const PathPointData& point = _stage.PathPoints[route[i]];
+    if (point.Gate) army = ThroughGate(*point.Gate, std::move(army));
+    plan.LargestArmy = std::max(plan.LargestArmy, static_cast<int>(army.size()));
+  }
+  // A route from the starting point straight to the enemies earns one soldier per step.
+  if (!route.empty() && _stage.PathPoints[route.front()].Type == PathPointType::StartingPoint &&
+      route.back() == _stage.EndPoint)
+    for (std::size_t i = 1; i < route.size(); ++i) army.push_back(Soldier(0));
+  plan.LargestArmy = std::max(plan.LargestArmy, static_cast<int>(army.size()));
+  plan.ArmyPower = Total(army);
+  for (const EnemyData& enemy : _stage.PathPoints[_stage.EndPoint].Enemies) plan.EnemyPower += enemy.PowerLevel;
+  return plan;
+}
+
+PlannedRoute RoutePlanner::Choose(std::size_t from, const std::vector<PlannedSoldier>& army, bool toLose) const {
+  const std::vector<std::vector<std::size_t>> routes = Routes(from);
+  if (routes.empty()) throw std::runtime_error(_stage.Name + ": no route reaches the enemy group");
+  PlannedRoute best = Plan(routes.front(), army);
+  for (std::size_t i = 1; i < routes.size(); ++i) {
+    PlannedRoute plan = Plan(routes[i], army);
+    if (toLose ? plan.ArmyPower < best.ArmyPower : plan.ArmyPower > best.ArmyPower) best = std::move(plan);
+  }
+  return best;
+}
+
+}  // namespace tt
