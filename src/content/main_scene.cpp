@@ -13,6 +13,7 @@
 #include "level/stage_layout.h"
 #include "platform/math/rotation.h"
 #include "platform/core/transform.h"
+#include "presentation/camera_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -46,13 +47,19 @@ void BuildPoolManager(engine::World& world) {
   pools.SkinTemplates = SkinTemplates();
 }
 
-// Fixed behind and above the first stage's starting point, looking 50 degrees down along the
-// stage, so its whole graph fills the portrait view from the start to the enemy group.
+// Behind and above the first stage's starting point, looking 50 degrees down along the stage, so
+// its whole graph fills the portrait view from the start to the enemy group; the holder moves.
 void BuildCamera(engine::World& world) {
-  engine::GameObject& eye = world.CreateGameObject("Main Camera");
+  engine::GameObject& holder = world.CreateGameObject("CameraHolder");
+  holder.transform().SetPosition(StageOrigin(0) + glm::vec3(0.0f, 11.0f, -4.5f));
+  engine::GameObject& eye = world.CreateGameObject("Main Camera", &holder.transform());
   eye.SetTag(engine::Camera::kMainCameraTag);
-  eye.transform().SetPositionAndRotation(StageOrigin(0) + glm::vec3(0.0f, 11.0f, -4.5f), engine::Euler(50.0f, 0.0f, 0.0f));
-  eye.AddComponent<engine::Camera>().backgroundColor = glm::vec4(0.55f, 0.78f, 0.95f, 1.0f);
+  eye.transform().SetLocalRotation(engine::Euler(50.0f, 0.0f, 0.0f));
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  camera.backgroundColor = glm::vec4(0.55f, 0.78f, 0.95f, 1.0f);
+  CameraManager& manager = holder.AddComponent<CameraManager>();
+  manager.Camera = camera;
+  manager.CameraHolder = holder;
 }
 
 }  // namespace

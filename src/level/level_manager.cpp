@@ -19,6 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/math/motion.h"
+#include "presentation/camera_manager.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
@@ -158,6 +159,8 @@ void LevelManager::RemoveUnit(PlayerUnit& unit) {
   // Only a member's power counts in the total, so only a member's leaves it.
   if (std::erase_if(PlayerUnits, [&](const engine::Ref<PlayerUnit>& member) { return member.Id() == unit.Id(); }) > 0)
     _powerLevel -= unit.PowerLevel;
+  if (State == LevelState::Yardstick && !PlayerUnits.empty())
+    if (CameraManager* camera = CameraManager::instance()) camera->FollowTarget = PlayerUnits.front()->gameObject();
 }
 
 void LevelManager::OnUnitHurt(int powerLevels) { _powerLevel -= powerLevels; }

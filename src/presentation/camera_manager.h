@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "flow/game_state.h"
+#include "flow/singleton_behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/render/camera.h"
+
+namespace tt {
+
+// Moves the camera's holder: forward to the next stage after a won stage, after a soldier in the
+// yardstick, and back to its start when a level is prepared or the menu opens.
+class CameraManager : public SingletonBehaviour<CameraManager> {
+ public:
+  engine::Ref<engine::Camera> Camera;
+  engine::Ref<engine::GameObject> CameraHolder;
+  // Followed on the ground plane while set; the level sets it for the yardstick run.
+  engine::Ref<engine::GameObject> FollowTarget;
+  float Smooth = 0.3f;  // seconds
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void OnGameStateChange(GameState gameState, GameState previousGameState);
+  // Glides the holder `moveBy` units along +Z over 2 seconds.
+  void MoveForward(float moveBy);
+
+ private:
+  glm::vec3 _defaultPos{0.0f};
+  glm::vec3 _currentVel{0.0f};
+};
+
+}  // namespace tt
