@@ -6,6 +6,7 @@
 #include "foundation/gameplay_configuration.h"
 #include "level/gate_gui.h"
 #include "level/level_manager.h"
+#include "level/surplus_units.h"
 #include "level/tower.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -14,11 +15,6 @@
 #include "units/pool_manager.h"
 
 namespace tt {
-namespace {
-
-int PowerOf(int level) { return GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level)); }
-
-}  // namespace
 
 Gate::OngoingMerge::OngoingMerge(int level)
     : Level(level),
@@ -86,21 +82,7 @@ void Gate::RemoveUnits(PlayerUnit& unit) {
   unit.RemoveUnit(true);
   _unitsRemoved += power;
   // What the soldier had beyond the quota comes back as soldiers, the strongest that fit first.
-  int surplus = power - quota;
-  while (surplus > 0) {
-    const int before = surplus;
-    for (int level = 5; level >= 1; --level) {
-      if (PowerOf(level) < surplus) {
-        CreateUnit(level);
-        surplus -= PowerOf(level);
-      }
-    }
-    if (surplus >= PowerOf(0)) {
-      CreateUnit(0);
-      surplus -= PowerOf(0);
-    }
-    if (surplus == before) break;  // smaller than any soldier: it cannot come back
-  }
+  ReturnSurplus(power - quota, [this](int level) { CreateUnit(level); });
   if (GUI) GUI->UpdateMinus(UnitsToRemove - _unitsRemoved);
   if (_unitsRemoved >= UnitsToRemove) HidePanels();
 }

@@ -9,18 +9,10 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/math/motion.h"
+#include "units/path_rotation.h"
 #include "units/player_unit.h"
 
 namespace tt {
-namespace {
-
-constexpr float kHalfSqrt2 = 0.70710678f;
-// Turns the curve's frame (forward along the tangent, up lying sideways) into a walker standing
-// upright: a quarter turn about forward, and backwards a further half turn to face the way it walks.
-const glm::quat kForwardCorrection(kHalfSqrt2, 0.0f, 0.0f, kHalfSqrt2);   // w, x, y, z
-const glm::quat kReverseCorrection(0.0f, kHalfSqrt2, -kHalfSqrt2, 0.0f);
-
-}  // namespace
 
 void UnitMovement::Awake() {
   _unit = GetComponent<PlayerUnit>();
@@ -85,7 +77,7 @@ void UnitMovement::FollowPath() {
   const glm::vec3 point = path->PointAtDistance(traveledDistance, endPathBehaviour);
   if (updateRotationOnPath) {
     const glm::quat along = path->RotationAtDistance(traveledDistance, endPathBehaviour);
-    self.SetPositionAndRotation(point + offset, along * (normalDirection ? kForwardCorrection : kReverseCorrection));
+    self.SetPositionAndRotation(point + offset, along * PathCorrection(normalDirection));
   } else {
     self.SetPosition(point + offset);
   }
