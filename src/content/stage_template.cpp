@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/enemy_template.h"
+#include "content/hazard_templates.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/stage_looks.h"
 #include "level/gate.h"
@@ -84,6 +85,7 @@ engine::Prefab StageTemplate(StageData data) {
               for (const std::size_t neighbour : stage->PathPoints[i].ConnectedTo) points[i]->ConnectedTo.emplace_back(*points[neighbour]);
             for (std::size_t k = 0; k < stage->Paths.size(); ++k)
               BuildCurveOnGround(world.CreateGameObject("Curve" + std::to_string(k), &root.transform()), stage->Paths[k]);
+            BuildHazards(root, *stage);
 
             LevelStageManager& manager = root.AddComponent<LevelStageManager>();
             manager.Length = stage->Length;
