@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flow/game_manager.h"
+#include "foundation/scene_names.h"
 #include "foundation/assets_configuration.h"
 #include "level/gate.h"
 #include "level/gate_gui.h"
@@ -16,6 +17,8 @@
 #include "level/tower.h"
 #include "platform/core/transform.h"
 #include "platform/curves/bezier_path.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/text.h"
 #include "services/game_services_fixture.h"
@@ -161,6 +164,22 @@ class LevelTest : public GameServicesTest {
     point.AddUnit(unit);
     level->AddUnit(unit);
     return unit;
+  }
+
+  // The plain soldiers have no body; this gives one what the real template gives, so that
+  // triggers on its way report it.
+  static void GiveBody(PlayerUnit& unit) {
+    if (unit.Collider) return;
+    engine::GameObject& object = unit.gameObject();
+    object.SetLayer(Layers::CHARACTER_INT);
+    engine::CapsuleCollider& collider = object.AddComponent<engine::CapsuleCollider>();
+    collider.radius = 0.15f;
+    collider.height = 0.5f;
+    collider.center = glm::vec3(0, 0.25f, 0);
+    engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    body.freezeRotation = true;
+    unit.Collider = collider;
   }
 
   std::vector<engine::Ref<PathPoint>> Route(std::initializer_list<PathPoint*> points) {
