@@ -54,7 +54,7 @@ void WalkingEnemyUnit::PlayAnimation(const char* state) {
 
 void WalkingEnemyUnit::OnTriggerEnter(engine::Collider& other) {
   PlayerUnit* unit = other.GetComponent<PlayerUnit>();
-  if (_died || !unit) return;
+  if (_died || !unit || unit->IsDead()) return;
   const int p = unit->PowerLevel;
   if (p < 0) return;  // killed earlier and still on its way out
   const int e = PowerLevel;
