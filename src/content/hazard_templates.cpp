@@ -43,7 +43,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush) {
   canvas.AddComponent<engine::Canvas>();
   engine::GameObject& panel = world.CreateGameObject("Panel1", &canvas.transform());
   engine::RectTransform& panelRect = panel.AddComponent<engine::RectTransform>();
-  panelRect.SetSizeDelta({190, 84});
+  panelRect.SetSizeDelta({260, 84});
   panelRect.SetPivot({0.5f, 0.0f});
   engine::Image& background = panel.AddComponent<engine::Image>();
   background.SetSprite(engine::UiSprite::RoundedPanel);

@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "flow/level_load_manager.h"
 #include "foundation/gameplay_configuration.h"
+#include "level/bushes.h"
 #include "level/level_manager.h"
 #include "level/level_stage_manager.h"
 #include "level/path_point.h"
@@ -14,6 +15,7 @@
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
 #include "units/unit_movement.h"
+#include "units/walking_enemy_unit.h"
 
 namespace tt {
 namespace {
@@ -124,6 +126,33 @@ TEST_F(LevelScenario, AReviveRebuildsTheArmyTheStageBeganWithPlusTheReviveSoldie
   EXPECT_EQ(level->StageNumber, 0);
   EXPECT_EQ(level->CoinsThisLevel(), coinsBefore);
   EXPECT_EQ(level->State, LevelState::WaitingForPath);
+}
+
+// The third level's stage: a fixed bush on the first curve and a walking enemy by the right tower.
+TEST_F(LevelScenario, TheStageTemplatePlacesBushesAndWalkingEnemiesThatTouchTheSoldiers) {
+  ShowLevel(2);
+  StartFromMenu();
+  LevelStageManager& stage = level->CurrentStage();
+  Bushes* bush = world.FindObjectOfType<Bushes>();
+  WalkingEnemyUnit* enemy = world.FindObjectOfType<WalkingEnemyUnit>();
+  ASSERT_TRUE(bush && enemy);
+  EXPECT_TRUE(bush->DontRandom);
+  EXPECT_EQ(bush->Type, GateType::AddUnits);
+  EXPECT_NEAR(glm::distance(bush->transform().position(), stage.transform().position() + glm::vec3(0, 0, 2.5f)), 0, 1e-4f);
+
+  const glm::vec3 patrolStart = enemy->transform().position();
+  EXPECT_NEAR(patrolStart.z, stage.transform().position().z + 12.73f, 1e-3f) << "on its curve, where its stage stands";
+  Step(20);
+  EXPECT_GT(enemy->transform().position().x, patrolStart.x + 0.3f) << "patrolling";
+
+  Tower& watchtower = *PointOf<Tower>(stage);
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(watchtower)});
+  ASSERT_TRUE(StepUntil([&] { return bush->Discovered(); }, 5)) << "the first soldier walked through it";
+  int made = 0;
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits) made += unit->CreatedBy.Get() == &bush->gameObject();
+  EXPECT_EQ(made, 2);
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::WaitingForPath; }, 20));
+  EXPECT_EQ(watchtower.NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size())) << "the bush's soldiers walked on to the tower";
 }
 
 }  // namespace

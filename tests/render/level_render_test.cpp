@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include "content/main_scene_fixture.h"
+#include "level/bushes.h"
 #include "level/level_stage_manager.h"
 #include "level/path_point.h"
 #include "level/tower.h"
@@ -15,9 +16,11 @@
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/ui/ui_system.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
+#include "units/walking_enemy_unit.h"
 
 namespace tt {
 namespace {
@@ -29,6 +32,8 @@ class LevelRenderTest : public test::MainSceneTest {
 
   void SetUp() override {
     world.system<engine::Renderer>().AttachWindow(*window_);
+    // Labels over the world are drawn as the game draws them.
+    world.system<engine::Renderer>().SetUiDrawList(&world.system<engine::UiSystem>().drawList());
     MainSceneTest::SetUp();
   }
   void Play(int levelNumber) {
@@ -91,6 +96,30 @@ TEST_F(LevelRenderTest, AThreeStageLevelShowsItsFirstStageWithTheArmyOnTheMove) 
   EXPECT_GT(soldier.b, soldier.r + 40) << "soldiers are blue";
   const glm::u8vec4 enemy = At(image, Chest(*level->CurrentStage().EndPoint->EnemiesInside.back()));
   EXPECT_GT(enemy.r, enemy.g + 40) << "enemies are red";
+}
+
+// The stage's bush is still hidden in its good look under a "?" while the walking enemy patrols
+// beside the route; the one coin bush of the second level shows its label once found.
+TEST_F(LevelRenderTest, BushesAndAWalkingEnemyStandOnTheStage) {
+  Play(2);
+  Bushes* bush = world.FindObjectOfType<Bushes>();
+  WalkingEnemyUnit* enemy = world.FindObjectOfType<WalkingEnemyUnit>();
+  ASSERT_TRUE(bush && enemy);
+  const engine::PixelImage image = Draw(40, "level_2_hazards.png");
+  const glm::u8vec4 leaves = At(image, bush->transform().position() + glm::vec3(0, 0.45f, 0));
+  EXPECT_GT(leaves.g, leaves.r + 40) << "a good bush is green";
+  const glm::u8vec4 walker = At(image, Chest(*enemy));
+  EXPECT_GT(walker.r, walker.g + 40) << "walking enemies are red";
+
+  Play(1);
+  Bushes* coins = world.FindObjectOfType<Bushes>();
+  ASSERT_TRUE(coins && coins->Has_AddCoins());
+  LevelStageManager& stage = level->CurrentStage();
+  // It stands on the curve from the left tower to the enemies.
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
+  ASSERT_TRUE(StepUntil([&] { return coins->Discovered(); }, 20));
+  Draw(20, "level_1_coin_bush.png");
+  EXPECT_EQ(level->CoinsThisLevel(), coins->CoinsToAdd);
 }
 
 }  // namespace
