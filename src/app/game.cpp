@@ -1,8 +1,9 @@
 #include "app/game.h"
 
+#include <iostream>
+
 #include <csignal>
 
-#include "app/coming_options.h"
 #include "app/stop_signal.h"
 #include "content/scenes.h"
 #include "foundation/configuration.h"
@@ -52,7 +53,6 @@ Game::Game(const Options& options)
   // A download whose server hangs up must fail as a write error, not end the game.
   std::signal(SIGPIPE, SIG_IGN);
   if (options.seed) engine::Random::InitState(*options.seed);
-  WarnAboutComingOptions(options);
   engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
                                    application_.persistentData().Root().string()));
   // The interface fills its draw list in the draw phase before the renderer, which is made after it.
@@ -80,13 +80,14 @@ Game::Game(const Options& options)
   // Headless runs stay silent and keep a record of what would have played.
   world_.system<engine::Audio>().Open(options.headless ? engine::Audio::Mode::Recording : engine::Audio::Mode::Device);
   if (options.consent) consent_.emplace(world_, *options.consent);
+  if (options.autoplay) autoplay_.emplace(world_, *options.autoplay, std::cout, [this] { autoplayDone_ = true; });
   RegisterScenes(world_);
   world_.LoadSceneAsync(0);
 }
 
 bool Game::ShouldStop() const {
   const engine::Time& time = world_.time();
-  return cleared_ || StopSignalReceived() || (window_ && window_->closeRequested()) ||
+  return cleared_ || autoplayDone_ || StopSignalReceived() || (window_ && window_->closeRequested()) ||
          (frameLimit_ && time.frameCount() >= *frameLimit_) || (secondsLimit_ && time.realtimeSinceStartup() >= *secondsLimit_);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/autoplay.h"
 #include "app/consent_answer.h"
 #include "app/frame_clock.h"
 #include "app/options/options.h"
@@ -22,7 +23,8 @@ class Game {
  public:
   explicit Game(const Options& options);
 
-  // After --frames frames, --seconds of loop time, SIGINT/SIGTERM or the window closing; at once after clearing.
+  // After --frames frames, --seconds of loop time, SIGINT/SIGTERM, the window closing or the --autoplay levels;
+  // at once after clearing.
   bool ShouldStop() const;
   // Waits for the frame's turn, takes the window's events, steps the world and shows the result.
   void RunFrame();
@@ -41,8 +43,10 @@ class Game {
   engine::Application application_;
   engine::Services services_;
   std::optional<ConsentAnswer> consent_;
+  std::optional<Autoplay> autoplay_;
   FrameClock clock_;
   bool cleared_ = false;  // --clear-all-game-files: nothing to run
+  bool autoplayDone_ = false;  // --autoplay has played its levels
 };
 
 }  // namespace tt

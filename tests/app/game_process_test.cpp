@@ -86,7 +86,7 @@ TEST_F(GameProcessTest, HelpPrintsUsageAndExits) {
   EXPECT_EQ(game.Stderr(), "");
 }
 
-TEST_F(GameProcessTest, ComingOptionsWarnOnceEach) {
+TEST_F(GameProcessTest, EveryOptionIsAvailableAndAHeadlessScreenshotIsRefusedOnce) {
   const auto shot = OutputFolder("coming") / "s.png";
   ChildProcess game(TROOPTRAIL_PATH,
                     WithDataDir({"--headless", "--frames=1", "--window=540x960", "--screenshot=" + shot.string(),
@@ -96,8 +96,7 @@ TEST_F(GameProcessTest, ComingOptionsWarnOnceEach) {
 
   EXPECT_EQ(game.WaitForExit(kExitTimeout), 0);
   const std::string log = game.Stderr();
-  EXPECT_EQ(Count(log, "--autoplay is not available in this build yet"), 1) << log;
-  for (const char* option : {"--window", "--screenshot", "--remote-config", "--consent", "--ads"}) {
+  for (const char* option : {"--window", "--screenshot", "--remote-config", "--consent", "--ads", "--autoplay"}) {
     EXPECT_EQ(Count(log, std::string(option) + " is not available"), 0) << option << "\n" << log;
   }
   // A headless run has no window to take a picture of, and says so.

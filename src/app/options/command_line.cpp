@@ -121,7 +121,7 @@ const std::array<OptionEntry, 14> kOptions{{
      [](Options& o, std::string_view name, std::string_view value) { o.consent = ReadChoice(name, value, kConsents); }},
     {"--ads", "MODE", "simulated ads: fill, nofill, dismiss or fail",
      [](Options& o, std::string_view name, std::string_view value) { o.ads = ReadChoice(name, value, kAdsModes); }},
-    {"--autoplay", "N", "let the game play N levels by itself (not in this build yet)",
+    {"--autoplay", "N", "let a bot play N levels from the menu, one JSON line per level on standard output",
      [](Options& o, std::string_view name, std::string_view value) { o.autoplay = ReadPositive<int>(name, value); }},
     {"--log-level", "LEVEL", "debug, info, warning, error or off; info by default",
      [](Options& o, std::string_view name, std::string_view value) {

@@ -1,0 +1,145 @@
+#include "app/autoplay/level_check.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "app/autoplay/autoplay.h"
+#include "content/scenes.h"
+#include "flow/game_manager.h"
+#include "flow/level_load_manager.h"
+#include "flow/remote_config.h"
+#include "foundation/configuration.h"
+#include "foundation/hierarchy_tools.h"
+#include "foundation/levels_configuration.h"
+#include "foundation/messenger_internal.h"
+#include "level/level_loader.h"
+#include "level/level_manager.h"
+#include "level/stage_layout.h"
+#include "platform/core/application.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/render/screen.h"
+#include "platform/services/services.h"
+#include "platform/storage/data_folder.h"
+
+namespace tt {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kMostFrames = 60 * 60 * 5;  // five minutes of play is more than any level takes
+
+// A fresh headless game booted to the menu of "Main", as the app runs it.
+class Session {
+ public:
+  Session(const std::filesystem::path& resources, const std::filesystem::path& folder)
+      : app_(world_, engine::DataFolder(folder), resources), services_(world_, app_.persistentData(), app_.resources(), {}) {
+    app_.SetServices(&services_);
+    world_.SetWaitsForWork(true);
+    world_.system<engine::Screen>().SetSize(engine::Screen::kDefaultSize);
+    Configuration::LoadAll();
+    app_.prefs().SetInt("ADSPersonalization", 1);
+    RegisterScenes(world_);
+    world_.LoadSceneAsync(0);
+    for (int i = 0; i < kMostFrames && !(world_.activeScene().name() == "Main" && RemoteConfig::DataFetched); ++i)
+      world_.Step(kFrame);
+  }
+  ~Session() {
+    // The event bus and the remote values flag are process-wide; the next game starts clean.
+    world_.NotifyApplicationQuit();
+    MessengerInternal::Cleanup();
+    RemoteConfig::DataFetched = false;
+  }
+
+  engine::World& world() { return world_; }
+
+  // Plays the level standing behind the menu; true when the bot won it.
+  bool Play(Autoplay::Strategy strategy) {
+    std::ostringstream lines;
+    Autoplay bot(world_, 1, lines, nullptr, strategy);
+    for (int i = 0; i < kMostFrames && bot.levelsPlayed() == 0; ++i) world_.Step(kFrame);
+    return bot.levelsWon() == 1;
+  }
+
+ private:
+  engine::World world_;
+  engine::Application app_;
+  engine::Services services_;
+};
+
+std::string StagesOf(const LevelManager& level) {
+  std::string names;
+  const engine::Transform& container = level.LevelContainer->transform();
+  for (int i = 0; i < container.childCount(); ++i) {
+    const engine::GameObject& stage = container.GetChild(i).gameObject();
+    if (stage.destroyRequested()) continue;
+    names += (names.empty() ? "" : " > ") + stage.name();
+  }
+  return names;
+}
+
+LevelCheck Check(std::string name, const std::filesystem::path& resources, const std::filesystem::path& scratch,
+                 const std::function<void(Session&)>& prepare) {
+  LevelCheck check{std::move(name)};
+  int run = 0;
+  for (const Autoplay::Strategy strategy : {Autoplay::Strategy::Win, Autoplay::Strategy::LoseFirstStage}) {
+    const std::filesystem::path folder = scratch / (std::to_string(std::hash<std::string>{}(check.name)) + "_" + std::to_string(run++));
+    std::filesystem::remove_all(folder);
+    Session session(resources, folder);
+    prepare(session);
+    if (run == 1) check.name += " (" + StagesOf(*LevelManager::instance()) + ")";
+    (strategy == Autoplay::Strategy::Win ? check.wins : check.loses) = session.Play(strategy);
+    if (strategy == Autoplay::Strategy::LoseFirstStage) check.loses = !check.loses;
+  }
+  return check;
+}
+
+}  // namespace
+
+std::vector<LevelCheck> CheckShippedLevels(const std::filesystem::path& resources, const std::filesystem::path& scratch,
+                                           int poolArmy) {
+  std::vector<LevelCheck> checks;
+  int handMade = 0;
+  {
+    engine::World world;
+    engine::Application app(world, engine::DataFolder(scratch / "count"), resources);
+    const LevelsConfiguration& levels = LevelsConfiguration::instance();
+    handMade = static_cast<int>(levels.OneStageLevels.size() + levels.TwoStageLevels.size() + levels.ThreeStageLevels.size());
+  }
+  for (int number = 0; number < handMade; ++number) {
+    checks.push_back(Check("level " + std::to_string(number), resources, scratch, [number](Session& session) {
+      GameManager& game = *GameManager::instance();
+      game.Progress.Level = number;
+      game.GoToMenu();
+      session.world().Step(kFrame);
+      session.world().Step(kFrame);
+    }));
+  }
+  std::set<std::string> pool;
+  {
+    engine::World world;
+    engine::Application app(world, engine::DataFolder(scratch / "count"), resources);
+    const LevelsConfiguration& levels = LevelsConfiguration::instance();
+    pool.insert(levels.StagesToRandomFirst.begin(), levels.StagesToRandomFirst.end());
+    pool.insert(levels.StagesToRandom.begin(), levels.StagesToRandom.end());
+  }
+  for (const std::string& stage : pool) {
+    checks.push_back(Check("random stage " + stage, resources, scratch, [stage, poolArmy](Session& session) {
+      GameManager& game = *GameManager::instance();
+      LevelManager& level = *LevelManager::instance();
+      // The first level has no yardstick: the stage alone decides.
+      game.Progress.Level = 0;
+      game.Progress.startingUnits = poolArmy;
+      game.GoToMenu();
+      session.world().Step(kFrame);
+      HierarchyTools::KZ_DestroyAllChildren(level.LevelContainer->transform());
+      session.world().Step(kFrame);
+      const LevelLoadManager& loader = *LevelLoadManager::instance();
+      session.world().Instantiate(loader.StageTemplates.at(stage), &level.LevelContainer->transform(), StageOrigin(0),
+                                  glm::quat(1, 0, 0, 0));
+    }));
+  }
+  return checks;
+}
+
+}  // namespace tt
