@@ -15,9 +15,13 @@
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/ui/ui_system.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
+#include "units/yardstick_controller.h"
+#include "units/yardstick_enemy_unit.h"
+#include "platform/math/rotation.h"
 
 namespace tt {
 namespace {
@@ -29,6 +33,8 @@ class LevelRenderTest : public test::MainSceneTest {
 
   void SetUp() override {
     world.system<engine::Renderer>().AttachWindow(*window_);
+    // As the game does: the interface, world labels included, over the scene.
+    world.system<engine::Renderer>().SetUiDrawList(&world.system<engine::UiSystem>().drawList());
     MainSceneTest::SetUp();
   }
   void Play(int levelNumber) {
@@ -91,6 +97,37 @@ TEST_F(LevelRenderTest, AThreeStageLevelShowsItsFirstStageWithTheArmyOnTheMove) 
   EXPECT_GT(soldier.b, soldier.r + 40) << "soldiers are blue";
   const glm::u8vec4 enemy = At(image, Chest(*level->CurrentStage().EndPoint->EnemiesInside.back()));
   EXPECT_GT(enemy.r, enemy.g + 40) << "enemies are red";
+}
+
+TEST_F(LevelRenderTest, ABattleAtTheEnemyGroupShowsSoldiersAndEnemiesFighting) {
+  game->Progress.startingUnits = 12;
+  Play(0);
+  LevelStageManager& stage = level->CurrentStage();
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
+  ASSERT_TRUE(StepUntil([&] { return stage.EndPoint->PlayedBattleCry(); }, 30));
+  // Close over the arena, as the following camera will be.
+  engine::Camera::main()->transform().SetPositionAndRotation(stage.EndPoint->transform().position() + glm::vec3(0, 5, -5),
+                                                            engine::Euler(45.0f, 0.0f, 0.0f));
+  const engine::PixelImage image = Draw(3, "battle.png");
+  ASSERT_FALSE(stage.EndPoint->EnemiesInside.empty());
+  const glm::u8vec4 enemy = At(image, Chest(*stage.EndPoint->EnemiesInside.back()));
+  EXPECT_GT(enemy.r, enemy.g + 40) << "enemies are red";
+}
+
+// The camera is put behind the army as it runs in, where the following camera will keep it.
+TEST_F(LevelRenderTest, TheYardstickShowsItsRowItsLabelsAndThrownEnemies) {
+  game->Progress.startingUnits = 40;
+  Play(1);
+  LevelStageManager& stage = level->CurrentStage();
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::Yardstick; }, 60));
+  const YardstickController& yardstick = *YardstickController::instance();
+  engine::Camera::main()->transform().SetPositionAndRotation(yardstick.transform().position() + glm::vec3(0, 8.5f, -9),
+                                                            engine::Euler(38.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(StepUntil([&] { return yardstick.KilledCounter >= 3; }, 20));
+  const engine::PixelImage image = Draw(12, "yardstick.png");
+  const glm::u8vec4 standing = At(image, Chest(*yardstick.Units.back()) + glm::vec3(0, 0.3f, 0));
+  EXPECT_GT(standing.r, standing.g + 40) << "the last enemy stands, red";
 }
 
 }  // namespace
