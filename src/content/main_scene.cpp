@@ -4,6 +4,8 @@
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
 #include "content/stage_template.h"
+#include "content/yardstick_template.h"
+#include "content/looks/stage_looks.h"
 #include "content/looks/unit_models.h"
 #include "foundation/scene_names.h"
 #include "flow/economy_manager.h"
@@ -17,6 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "presentation/enviro_controller.h"
 #include "units/pool_manager.h"
 
 namespace tt {
@@ -62,14 +65,34 @@ void BuildCamera(engine::World& world) {
   manager.CameraHolder = holder;
 }
 
+// Three stages and a boss stage at most; the ground pieces join into one road.
+void BuildEnviroController(engine::World& world) {
+  constexpr std::size_t kMostStages = 4;
+  EnviroController& enviro = world.CreateGameObject("EnviroController").AddComponent<EnviroController>();
+  for (std::size_t i = 0; i < kMostStages; ++i) {
+    engine::GameObject& piece = world.CreateGameObject("StageGround" + std::to_string(i), &enviro.transform());
+    piece.transform().SetPosition(StageOrigin(i));
+    BuildGroundPiece(piece, kStageStride);
+    enviro.StageVisuals.emplace_back(piece);
+  }
+  enviro.YardstickVisual = BuildYardstick(world);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::World& world) {
-  world.system<engine::Physics>().IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::CHARACTER_INT);
+  engine::Physics& physics = world.system<engine::Physics>();
+  physics.IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::CHARACTER_INT);
+  // Thrown limbs pass through each other and the soldiers, and land on the ground.
+  physics.IgnoreLayerCollision(Layers::RAGDOLL_INT, Layers::RAGDOLL_INT);
+  physics.IgnoreLayerCollision(Layers::RAGDOLL_INT, Layers::CHARACTER_INT);
+  physics.IgnoreLayerCollision(Layers::RAGDOLL_INT, Layers::CHARACTER_ENEMY_INT);
+  physics.IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::GROUND_INT);
   world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>();
   BuildPoolManager(world);
   BuildLevelManager(world);
   world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = LoadStageTemplates();
+  BuildEnviroController(world);
   BuildCamera(world);
 }
 

@@ -78,7 +78,6 @@ engine::Prefab StageTemplate(StageData data) {
   for (const engine::CurvePath& path : stage->Paths) paths->push_back(std::make_shared<const engine::CurvePath>(path));
   return {stage->Name, [stage, paths](engine::GameObject& root) {
             engine::World& world = root.world();
-            BuildGroundPiece(world.CreateGameObject("Ground", &root.transform()), stage->Length);
             std::vector<PathPoint*> points;
             for (const PathPointData& point : stage->PathPoints) points.push_back(&BuildPoint(root, point));
             for (std::size_t i = 0; i < points.size(); ++i)

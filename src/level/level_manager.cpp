@@ -19,11 +19,14 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/math/motion.h"
+#include "platform/math/random.h"
 #include "presentation/camera_manager.h"
+#include "presentation/enviro_controller.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
 #include "units/pool_manager.h"
+#include "units/yardstick_controller.h"
 
 namespace tt {
 
@@ -91,6 +94,7 @@ void LevelManager::SetUpLevel() {
   TakeArmySnapshot();
   CurrentStage().EndPoint->CurentStage = true;
   CalculaterArmiesCenters(false);
+  if (EnviroController* enviro = EnviroController::instance()) enviro->SetupEnviro();
 }
 
 void LevelManager::SpawnIntoStart(int level, int powerLevel) {
@@ -200,12 +204,39 @@ engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage
   State = LevelState::WaitingForPath;
 }
 
+engine::Routine LevelManager::SendToYardstickSequence(int fromStage) {
+  YardstickController* yardstick = YardstickController::instance();
+  if (!yardstick) co_return;
+  yardstick->OnYardstickStart();
+  co_await engine::Seconds(1.0f);
+  PathPoint& from = *Stages.at(static_cast<std::size_t>(fromStage))->EndPoint;
+  // The yardstick's end marker lives as long as the scene; this sequence ends within the level.
+  const engine::Ref<engine::GameObject> to = yardstick->End;
+  while (from.NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) co_await engine::NextFrame();
+  engine::log::Info("SendUnitsToTower FROM: " + from.gameObject().name() + " TO: " + to->name());
+  PlayerUnits = from.UnitsInside.ToList();
+  if (CameraManager* camera = CameraManager::instance(); camera && !PlayerUnits.empty())
+    camera->FollowTarget = PlayerUnits.front()->gameObject();
+  while (from.NumberOfUnitsInside() > 0) {
+    const engine::Ref<PlayerUnit> unit = from.UnitsInside[0];
+    from.UnitsInside.RemoveAt(0);
+    // Stronger soldiers leave further apart, from 0.07 s at level 0 to 0.2 s at level 5.
+    co_await engine::Seconds(0.07f + 0.026f * static_cast<float>(unit->Level));
+    if (!unit || !to) continue;
+    unit->transform().SetPosition(from.transform().position() + glm::vec3(engine::Random::Range(-0.4f, 0.4f), 0.0f, 0.0f));
+    unit->GoToYardstick(to->transform().position());
+  }
+}
+
 void LevelManager::Update() {
   if (GameManager::instance()->GameState() != GameState::Gameplay) return;
   const int n = static_cast<int>(PlayerUnits.size());
   if (n > 0) {
     world().time().SetTimeScale(std::clamp(1.0f + 0.3f * static_cast<float>(n - 100) / 100.0f, 1.0f, 1.3f));
     CalculaterArmiesCenters(true);
+  } else if (State == LevelState::Yardstick) {
+    OnYardstickEnd();
+    if (YardstickController* yardstick = YardstickController::instance()) yardstick->OnYardstickEnd();
   } else if (State == LevelState::MovingOnPath) {
     OnStageLost();
   }
@@ -236,9 +267,5 @@ void LevelManager::CalculaterArmiesCenters(bool damp) {
     EnemyArmyPos->transform().SetPosition(count > 0 ? enemies / static_cast<float>(count) : glm::vec3(0.0f));
   }
 }
-
-void LevelManager::AddCoins(int coins) { _coinsThisLevel = std::min(_maxCoinsOnLevel, _coinsThisLevel + coins); }
-
-void LevelManager::OnStageLost() { GameManager::instance()->OnLevelLose(); }
 
 }  // namespace tt

@@ -71,11 +71,19 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   void SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int stageIndex, glm::vec3 pathOffset);
   // Walks the army from the enemy group of one stage to the starting point of the next.
   engine::Routine SendToNextStageSequence(int fromStage, int toStage);
+  // Runs the army of the last stage's enemy group into the yardstick, weakest first.
+  engine::Routine SendToYardstickSequence(int fromStage);
   void CalculaterArmiesCenters(bool damp);
 
   // Every source of the level's coins goes through the remote cap.
   void AddCoins(int coins);
+  // The current stage's enemy group is beaten: its coins, then the next stage, the yardstick
+  // or (on the very first level) the win.
+  void OnStageCompleted();
+  engine::Routine StageWinSequence();
   void OnStageLost();
+  // The run into the yardstick is over: the level's coins grow by its multiplier and the level is won.
+  void OnYardstickEnd();
 
  private:
   void SetUpLevel();

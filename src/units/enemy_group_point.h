@@ -19,12 +19,18 @@ class EnemyGroupPoint final : public PathPoint {
   int PowerLevel = 0;
 
   void Awake() override;
+  // Pairs the weakest free soldier with the weakest enemy that still needs attackers, one pair
+  // a frame, and reports the stage won once no enemy is left.
+  void Update() override;
+  bool PlayedBattleCry() const { return _playedAudio; }
 
  protected:
   void OnUnitAdded(PlayerUnit& unit) override;
 
  private:
   std::vector<engine::Ref<PlayerUnit>> _bonusUnits;
+  // The battle cry is heard once per group, at its first pairing.
+  bool _playedAudio = false;
 };
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "foundation/component_extensions.h"
+#include "level/level_manager.h"
 #include "level/path_point.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -11,6 +12,7 @@
 #include "platform/math/motion.h"
 #include "units/path_rotation.h"
 #include "units/player_unit.h"
+#include "units/yardstick_controller.h"
 
 namespace tt {
 
@@ -59,7 +61,14 @@ void UnitMovement::MoveToTarget(glm::vec3 goal) {
   engine::Transform& self = transform();
   if (glm::distance(self.position(), goal) <= 0.3f) return;
   self.LookAt(goal);
-  StepTowards(goal, speed * world().time().deltaTime());
+  StepTowards(goal, TargetSpeed() * world().time().deltaTime());
+}
+
+float UnitMovement::TargetSpeed() const {
+  const LevelManager* level = LevelManager::instance();
+  const YardstickController* yardstick = YardstickController::instance();
+  if (level && yardstick && level->State == LevelState::Yardstick) return yardstick->GetYardstickSpeed();
+  return speed;
 }
 
 void UnitMovement::StepTowards(glm::vec3 goal, float step) {

@@ -52,6 +52,8 @@ class UnitMovement : public engine::Component {
 
  private:
   void MoveToTarget(glm::vec3 goal);
+  // The yardstick sets the pace of every run at a target during the finale.
+  float TargetSpeed() const;
   void FollowPath();
   void Settle();
   void StepTowards(glm::vec3 goal, float step);

@@ -21,6 +21,9 @@
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
 #include "units/walking_enemy_unit.h"
+#include "units/yardstick_controller.h"
+#include "units/yardstick_enemy_unit.h"
+#include "platform/math/rotation.h"
 
 namespace tt {
 namespace {
@@ -32,7 +35,7 @@ class LevelRenderTest : public test::MainSceneTest {
 
   void SetUp() override {
     world.system<engine::Renderer>().AttachWindow(*window_);
-    // Labels over the world are drawn as the game draws them.
+    // As the game does: the interface, world labels included, over the scene.
     world.system<engine::Renderer>().SetUiDrawList(&world.system<engine::UiSystem>().drawList());
     MainSceneTest::SetUp();
   }
@@ -120,6 +123,35 @@ TEST_F(LevelRenderTest, BushesAndAWalkingEnemyStandOnTheStage) {
   ASSERT_TRUE(StepUntil([&] { return coins->Discovered(); }, 20));
   Draw(20, "level_1_coin_bush.png");
   EXPECT_EQ(level->CoinsThisLevel(), coins->CoinsToAdd);
+}
+
+TEST_F(LevelRenderTest, ABattleAtTheEnemyGroupShowsSoldiersAndEnemiesFighting) {
+  game->Progress.startingUnits = 12;
+  Play(0);
+  LevelStageManager& stage = level->CurrentStage();
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
+  ASSERT_TRUE(StepUntil([&] { return stage.EndPoint->PlayedBattleCry(); }, 30));
+  // Close over the arena, as the following camera will be.
+  engine::Camera::main()->transform().SetPositionAndRotation(stage.EndPoint->transform().position() + glm::vec3(0, 5, -5),
+                                                            engine::Euler(45.0f, 0.0f, 0.0f));
+  const engine::PixelImage image = Draw(3, "battle.png");
+  ASSERT_FALSE(stage.EndPoint->EnemiesInside.empty());
+  const glm::u8vec4 enemy = At(image, Chest(*stage.EndPoint->EnemiesInside.back()));
+  EXPECT_GT(enemy.r, enemy.g + 40) << "enemies are red";
+}
+
+// The camera follows the army's first soldier in.
+TEST_F(LevelRenderTest, TheYardstickShowsItsRowItsLabelsAndThrownEnemies) {
+  game->Progress.startingUnits = 40;
+  Play(1);
+  LevelStageManager& stage = level->CurrentStage();
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::Yardstick; }, 60));
+  const YardstickController& yardstick = *YardstickController::instance();
+  ASSERT_TRUE(StepUntil([&] { return yardstick.KilledCounter >= 3; }, 20));
+  const engine::PixelImage image = Draw(12, "yardstick.png");
+  const glm::u8vec4 standing = At(image, Chest(*yardstick.Units.back()) + glm::vec3(0, 0.3f, 0));
+  EXPECT_GT(standing.r, standing.g + 40) << "the last enemy stands, red";
 }
 
 }  // namespace

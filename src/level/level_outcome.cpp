@@ -1,0 +1,66 @@
+// How a stage ends for the level manager: won, lost, or the yardstick run over; and the level's coins.
+#include <algorithm>
+#include <cmath>
+
+#include "flow/game_manager.h"
+#include "foundation/component_extensions.h"
+#include "foundation/gameplay_configuration.h"
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+#include "level/level_manager.h"
+#include "level/level_stage_manager.h"
+#include "level/stage_layout.h"
+#include "presentation/camera_manager.h"
+#include "units/enemy_group_point.h"
+#include "units/player_unit.h"
+#include "units/unit_movement.h"
+#include "units/yardstick_controller.h"
+
+namespace tt {
+
+void LevelManager::AddCoins(int coins) { _coinsThisLevel = std::min(_maxCoinsOnLevel, _coinsThisLevel + coins); }
+
+void LevelManager::OnStageCompleted() {
+  AddCoins(GameplayConfiguration::instance().CoinsPerStageWin.at(static_cast<std::size_t>(StageNumber)));
+  Messenger<int>::Broadcast(Message::OnStageCompleted, StageNumber);
+  if (StageNumber + 1 < static_cast<int>(Stages.size())) {
+    State = LevelState::StageChange;
+    StartRoutine(StageWinSequence());
+    return;
+  }
+  // The very first level has no yardstick: its last stage wins it.
+  if (GameManager::instance()->Progress.Level <= 0) {
+    State = LevelState::StageChange;
+    ComponentExtensions::Invoke(*this, [] { GameManager::instance()->OnLevelWin(); }, 0.5f);
+    return;
+  }
+  State = LevelState::Yardstick;
+  StartRoutine(SendToYardstickSequence(StageNumber));
+  Messenger<>::Broadcast(Message::OnYardstickStart);
+}
+
+engine::Routine LevelManager::StageWinSequence() {
+  co_await engine::Seconds(1.0f);
+  CurrentStage().EndPoint->CurentStage = false;
+  ++StageNumber;
+  CurrentStage().EndPoint->CurentStage = true;
+  StartRoutine(SendToNextStageSequence(StageNumber - 1, StageNumber));
+  co_await engine::Seconds(0.7f);
+  if (CameraManager* camera = CameraManager::instance()) camera->MoveForward(kStageStride);
+  TakeArmySnapshot();
+}
+
+void LevelManager::OnStageLost() { GameManager::instance()->OnLevelLose(); }
+
+void LevelManager::OnYardstickEnd() {
+  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits)
+    if (unit && unit->unitMovement) unit->unitMovement->StartIdleAnim();
+  const float m = YardstickController::instance()->GetYardstickMultiplier();
+  // In single precision, halves to the even number: 2.5 coins make 2, 3.5 make 4.
+  const int bonus = static_cast<int>(std::nearbyint(m * static_cast<float>(_coinsThisLevel)));
+  AddCoins(bonus);
+  State = LevelState::StageChange;
+  ComponentExtensions::Invoke(*this, [] { GameManager::instance()->OnLevelWin(); }, 1.5f);
+}
+
+}  // namespace tt

@@ -1,0 +1,126 @@
+// The yardstick finale of the real game: its multipliers, its speed, its throws and a whole run.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/main_scene_fixture.h"
+#include "foundation/gameplay_configuration.h"
+#include "level/level_stage_manager.h"
+#include "units/character_ragdoll.h"
+#include "units/enemy_group_point.h"
+#include "units/player_unit.h"
+#include "units/pool_manager.h"
+#include "units/yardstick_controller.h"
+#include "units/yardstick_enemy_unit.h"
+
+namespace tt {
+namespace {
+
+class YardstickScenario : public test::MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    ShowLevel(1);
+    StartFromMenu();
+    yardstick = YardstickController::instance();
+    ASSERT_NE(yardstick, nullptr);
+  }
+  // A soldier of the army of this level, as if it ran into `enemy`.
+  PlayerUnit& Touch(YardstickEnemyUnit& enemy, int unitLevel) {
+    PlayerUnit& soldier = PoolManager::instance()->SpawnUnit(unitLevel, nullptr);
+    level->AddUnit(soldier);
+    enemy.OnTriggerEnter(*soldier.Collider);
+    return soldier;
+  }
+  YardstickController* yardstick = nullptr;
+};
+
+TEST_F(YardstickScenario, StandsBehindTheLastStageWithItsLabelledSegments) {
+  EXPECT_FLOAT_EQ(yardstick->transform().position().z, 25.0f * static_cast<float>(level->Stages.size()));
+  ASSERT_EQ(yardstick->MultiplierTexts.size(), 10u);
+  EXPECT_EQ(yardstick->MultiplierTexts.front()->text(), "X1.4");
+  EXPECT_EQ(yardstick->MultiplierTexts.back()->text(), "X5");
+  EXPECT_FLOAT_EQ(yardstick->GetYardstickMultiplier(), 1.0f) << "no enemy beaten";
+}
+
+TEST_F(YardstickScenario, TheMultiplierOfTheUnbrokenRunFromTheFrontRoundsTheBonusHalvesToEven) {
+  struct Case {
+    int coins;
+    int expected;
+  };
+  for (const Case c : {Case{10, 12}, Case{14, 18}}) {
+    ShowLevel(1);
+    StartFromMenu();
+    yardstick->Multipliers[0] = 0.25f;
+    Touch(*yardstick->Units[0], 5);
+    Touch(*yardstick->Units[2], 5);  // beyond the first standing one: does not count
+    EXPECT_FLOAT_EQ(yardstick->GetYardstickMultiplier(), 0.25f);
+    level->AddCoins(c.coins - level->CoinsThisLevel());
+    level->OnYardstickEnd();
+    EXPECT_EQ(level->CoinsThisLevel(), c.expected) << c.coins;
+    EXPECT_EQ(level->State, LevelState::StageChange);
+  }
+}
+
+TEST_F(YardstickScenario, TheStartSpeedGrowsWithTheArmysPowerUpToFifteenAndDecaysToSix) {
+  struct Case {
+    int power;
+    float speed;
+  };
+  PlayerUnit& soldier = *level->PlayerUnits.front();
+  for (const Case c : {Case{1, 6.00009f}, Case{50000, 10.5f}, Case{200000, 15}}) {
+    level->OnUnitHurt(soldier.PowerLevel - c.power);
+    soldier.PowerLevel = c.power;
+    yardstick->OnYardstickStart();
+    EXPECT_NEAR(yardstick->GetYardstickSpeed(), c.speed, 1e-4f) << c.power;
+  }
+  level->State = LevelState::Yardstick;
+  Step(60);
+  EXPECT_NEAR(yardstick->GetYardstickSpeed(), 14, 0.02f);
+}
+
+TEST_F(YardstickScenario, BeatenEnemiesFlyOffRightThenLeftAndAStrongerSoldierRunsOn) {
+  YardstickEnemyUnit::LeftForce = false;
+  std::vector<float> startX;
+  for (int k = 0; k < 2; ++k) startX.push_back(yardstick->Units[k]->Ragdoll->BodyParts.front()->transform().position().x);
+  const int armyBefore = static_cast<int>(level->PlayerPowerLevel());
+  const int power = GameplayConfiguration::instance().UnitsPowerLevels[2];
+  ASSERT_GT(power, yardstick->PowerLevels[0]);
+  PlayerUnit& strong = Touch(*yardstick->Units[0], 2);
+  EXPECT_EQ(strong.PowerLevel, power - yardstick->PowerLevels[0]);
+  EXPECT_FALSE(strong.IsDead());
+  EXPECT_EQ(static_cast<int>(level->PlayerPowerLevel()), armyBefore + power - yardstick->PowerLevels[0]);
+  Touch(*yardstick->Units[1], 3);
+  EXPECT_TRUE(yardstick->Units[0]->IsDead());
+  EXPECT_TRUE(yardstick->Units[1]->IsDead());
+  EXPECT_EQ(yardstick->KilledCounter, 2);
+  Step(20);
+  const CharacterRagdoll& right = *yardstick->Units[0]->Ragdoll;
+  const CharacterRagdoll& left = *yardstick->Units[1]->Ragdoll;
+  EXPECT_GT(right.BodyParts.front()->transform().position().x, startX[0] + 0.2f);
+  EXPECT_LT(left.BodyParts.front()->transform().position().x, startX[1] - 0.2f);
+  EXPECT_FALSE(right.BodyParts.front()->isKinematic);
+}
+
+TEST_F(YardstickScenario, TheArmyRunsIntoTheYardstickAndTheLevelIsWonWithTheMultipliedCoins) {
+  game->Progress.startingUnits = 30;
+  ShowLevel(1);
+  StartFromMenu();
+  LevelStageManager& stage = level->CurrentStage();
+  std::vector<engine::Ref<PathPoint>> route{stage.StartPoint};
+  // Straight to the enemy group when the start joins it, else through the first neighbour.
+  PathPoint* next = stage.StartPoint->ConnectedTo.front().Get();
+  route.emplace_back(*next);
+  if (next != stage.EndPoint.Get()) route.emplace_back(*stage.EndPoint);
+  level->SetPath(route);
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::Yardstick; }, 60));
+  const int stageCoins = level->CoinsThisLevel();
+  ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::StageChange; }, 60));
+  const float m = yardstick->GetYardstickMultiplier();
+  EXPECT_GT(m, 1.0f) << "thirty soldiers beat the first enemies";
+  EXPECT_GE(level->CoinsThisLevel(), stageCoins);
+  ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::GameOverWin; }, 2));
+}
+
+}  // namespace
+}  // namespace tt
