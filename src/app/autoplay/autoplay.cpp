@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "units/player_unit.h"
+#include "units/yardstick_controller.h"
 
 namespace tt {
 namespace {
@@ -66,6 +67,7 @@ void Autoplay::Tick() {
       if (!inLevel_) break;
       record_.stages = static_cast<int>(level->Stages.size());
       record_.largestArmy = std::max(record_.largestArmy, static_cast<int>(level->PlayerUnits.size()));
+      record_.yardstick = record_.yardstick || level->State == LevelState::Yardstick;
       if (level->State != LevelState::WaitingForPath) {
         routeDeadline_ = -1;
       } else if (finger_.pending() == 0 && world_.time().frameCount() > routeDeadline_) {
@@ -129,6 +131,9 @@ void Autoplay::Finish(bool won) {
   line["routes"] = record_.routes;
   line["result"] = won ? "win" : "lose";
   line["coins"] = coins;
+  const YardstickController* yardstick = YardstickController::instance();
+  line["multiplier"] = record_.yardstick && yardstick ? nlohmann::ordered_json(yardstick->GetYardstickMultiplier())
+                                                      : nlohmann::ordered_json(nullptr);
   line["largest_army"] = record_.largestArmy;
   line["seconds"] = world_.time().time() - record_.startTime;
   out_ << line.dump() << std::endl;

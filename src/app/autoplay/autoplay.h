@@ -42,6 +42,7 @@ class Autoplay {
     std::vector<std::vector<std::string>> routes;
     int largestArmy = 0;
     double startTime = 0;
+    bool yardstick = false;  // the army ran into it
   };
 
   void Tick();
