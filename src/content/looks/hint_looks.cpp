@@ -1,0 +1,47 @@
+#include "content/looks/hint_looks.h"
+
+#include "content/looks/mesh_part.h"
+#include "platform/core/world.h"
+#include "platform/math/rotation.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace tt {
+
+void BuildHintHand(engine::GameObject& root) {
+  using engine::Mesh;
+  const glm::vec4 skin = Rgb(255, 246, 235);
+  const glm::vec4 cuff = Rgb(40, 100, 235);
+  AddPart(root, "Tip", Mesh::Sphere, {{0, 0.1f, 0}, glm::vec3(0.2f), {}}, skin);
+  AddPart(root, "Finger", Mesh::Box, {{0, 0.42f, 0}, {0.2f, 0.64f, 0.2f}, {}}, skin);
+  AddPart(root, "Fist", Mesh::Box, {{0.14f, 0.9f, -0.02f}, {0.52f, 0.5f, 0.3f}, {}}, skin);
+  AddPart(root, "Thumb", Mesh::Box, {{-0.17f, 0.86f, 0.02f}, {0.16f, 0.36f, 0.18f}, engine::Euler(0, 0, -25)}, skin);
+  AddPart(root, "Cuff", Mesh::Box, {{0.14f, 1.27f, -0.02f}, {0.58f, 0.22f, 0.36f}, {}}, cuff);
+}
+
+void BuildHintText(engine::GameObject& root, std::string text) {
+  engine::World& world = root.world();
+  root.AddComponent<engine::Canvas>().SetSortingOrder(1);
+  engine::GameObject& band = world.CreateGameObject("Band", &root.transform());
+  engine::RectTransform& bandRect = band.AddComponent<engine::RectTransform>();
+  bandRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  bandRect.SetPivot({0.5f, 1});
+  bandRect.SetAnchoredPosition({0, -300});
+  bandRect.SetSizeDelta({900, 150});
+  engine::Image& fill = band.AddComponent<engine::Image>();
+  fill.SetSprite(engine::UiSprite::RoundedPanel);
+  fill.SetColor({0.08f, 0.1f, 0.2f, 0.72f});
+
+  engine::GameObject& line = world.CreateGameObject("Text", &band.transform());
+  engine::RectTransform& lineRect = line.AddComponent<engine::RectTransform>();
+  lineRect.SetAnchors({0, 0}, {1, 1});
+  lineRect.SetSizeDelta({0, 0});
+  engine::Text& label = line.AddComponent<engine::Text>();
+  label.SetFontSize(64);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.SetText(std::move(text));
+}
+
+}  // namespace tt
