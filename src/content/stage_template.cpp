@@ -29,14 +29,15 @@ namespace {
 
 using SharedPaths = std::vector<std::shared_ptr<const engine::CurvePath>>;
 
-// What the finger presses and drags over: a trigger a little wider than the point's pad and as
-// tall as its gate, on the UI layer, which only the path drawing's rays look at.
+// What the finger presses and drags over: a trigger a little wider than the point's pad, low
+// enough not to hide a point standing 4 units behind it from the game camera, on the UI layer,
+// which only the path drawing's rays look at.
 void AddTouchArea(engine::GameObject& point, float width) {
   point.SetLayer(Layers::UI_INT);
   engine::BoxCollider& area = point.AddComponent<engine::BoxCollider>();
   area.isTrigger = true;
-  area.size = glm::vec3(width, 1.8f, width);
-  area.center = glm::vec3(0, 0.9f, 0);
+  area.size = glm::vec3(width, 1.2f, width);
+  area.center = glm::vec3(0, 0.6f, 0);
 }
 
 // Where the free end of the drawn line lies: the stage's ground, reaching well past the road on
