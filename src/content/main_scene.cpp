@@ -83,7 +83,7 @@ engine::GameObject& BuildHint(engine::World& world, engine::GameObject& parent, 
   engine::GameObject& hint = world.CreateGameObject(name, &parent.transform());
   if (drawn) {
     engine::GameObject& hand = world.CreateGameObject("Hand", &hint.transform());
-    hand.transform().SetLocalScale(glm::vec3(1.3f));
+    hand.transform().SetLocalScale(glm::vec3(1.1f));
     BuildHintHand(hand);
     hand.AddComponent<DragHint>();
     BuildHintText(world.CreateGameObject("Advice", &hint.transform()), "Drag from your soldiers\nto the enemies!");

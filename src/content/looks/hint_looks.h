@@ -7,11 +7,11 @@
 namespace tt {
 
 // A big white cartoon hand under `root`, pointing down with its index finger: the fingertip is at
-// root's origin, the hand above it, about 1.5 units tall.
+// root's origin, the hand above it leaning back, about 1.6 units tall.
 void BuildHintHand(engine::GameObject& root);
 
-// A line of advice under `root` (which gets its own Canvas), on a dark rounded band across the
-// upper part of the screen, clear of the labels over the stage.
+// A line of advice under `root` (which gets its own Canvas), on a dark rounded band near the
+// bottom of the screen, under the starting point and clear of the labels over the stage.
 void BuildHintText(engine::GameObject& root, std::string text);
 
 }  // namespace tt
