@@ -8,6 +8,7 @@
 #include "foundation/assets_configuration.h"
 #include "foundation/gameplay_configuration.h"
 #include "level/path_input_fixture.h"
+#include "platform/allocation_counter.h"
 #include "units/player_unit.h"
 
 namespace tt {
@@ -135,6 +136,28 @@ TEST_F(PathInputTest, GesturesThatEndWithoutARouteLeaveNothingBehind) {
     EXPECT_TRUE(level->Path.empty());
     EXPECT_EQ(start->NumberOfUnitsInside(), 1);
   }
+}
+
+// Frames of a gesture that change no route: the finger wanders over the ground and over points it
+// cannot add. (Showing or hiding a ring is an engine activation, which may allocate.)
+TEST_F(PathInputTest, AFingerMovingWithoutChangingTheRouteAllocatesNothing) {
+  Press(At(*start));
+  Drag(At(*tower));
+  const auto wander = [&] {
+    for (int round = 0; round < 3; ++round) {
+      Drag(Beside(*tower));
+      Drag(Beside(*start));
+      Drag(At(*start));
+      Drag(Beside(*enemies) + glm::vec3(0, 0, 1));
+      Step();
+    }
+  };
+  wander();  // the first time, lists grow to what a route needs
+  Step(180);  // and the towers' sparkles to as many as they keep alive
+  const long before = engine::testing::AllocationCount();
+  wander();
+  EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
+  EXPECT_TRUE(Selected(*tower));
 }
 
 // The marker's speed over frame n (from 1) is n + 1 steps of acceleration times the frame time,
