@@ -55,7 +55,9 @@ void TowerInputDragAndHold::Awake() {
 void TowerInputDragAndHold::Start() { _camera = engine::Camera::main(); }
 
 // The tracing routine ends with the object; a gesture or a trace cut short starts over.
-void TowerInputDragAndHold::OnDisable() {
+void TowerInputDragAndHold::OnDisable() { Reset(); }
+
+void TowerInputDragAndHold::Reset() {
   ClearSelection();
   _path.clear();
   _linePoints.clear();
@@ -68,6 +70,8 @@ void TowerInputDragAndHold::Update() {
   const LevelManager* level = LevelManager::instance();
   if (!game || !level || game->GameState() != GameState::Gameplay || level->State != LevelState::WaitingForPath || _pathIsSet)
     return;
+  // The stage went (a restart) while a finger was down.
+  if (!_path.empty() && !_path.front()) Reset();
   const engine::Input& input = world().system<engine::Input>();
   if (input.pointerUp() && !_path.empty() && Release()) return;
   const std::optional<engine::RaycastHit> hit = PerformRaycast(input.pointerPosition(), towerInputLayerMask);
@@ -209,6 +213,11 @@ engine::Routine TowerInputDragAndHold::PerfectParticleSequence() {
   const float topSpeed = config.PerfectParticleSpeed;
   float speed = acceleration * world().time().deltaTime();
   while (current + 1 < _path.size()) {
+    if (!_path[current + 1]) {  // the stage went while the marker ran
+      Reset();
+      if (PerfectParticle) PerfectParticle->SetActive(false);
+      co_return;
+    }
     const float frameTime = world().time().deltaTime();
     if (speed < topSpeed) speed = std::min(speed + acceleration * frameTime, topSpeed);
     if (PerfectParticle) {

@@ -48,6 +48,8 @@ class TowerInputDragAndHold : public engine::Component {
   void FollowFinger(glm::vec2 pointer);
   void Colour();
   void ClearSelection();
+  // Back to no gesture, no route and an empty line.
+  void Reset();
   void UpdateLine();
   bool CanBeAddedToPath(const PathPoint& point) const;
   static bool IsEndPointOrNeighbour(const PathPoint& point);

@@ -27,14 +27,19 @@ class PathInputTest : public MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     StartFromMenu();
+    FindPoints();
+    input = world.FindObjectOfType<TowerInputDragAndHold>();
+    ASSERT_TRUE(input);
+  }
+  // The points of the stage in play.
+  void FindPoints() {
+    tower = nullptr;
     LevelStageManager& stage = level->CurrentStage();
     start = stage.StartPoint.Get();
     enemies = stage.EndPoint.Get();
     for (const engine::Ref<PathPoint>& point : stage.PathPoints)
       if (dynamic_cast<Tower*>(point.Get())) tower = point.Get();
     ASSERT_TRUE(tower);
-    input = world.FindObjectOfType<TowerInputDragAndHold>();
-    ASSERT_TRUE(input);
   }
 
   static glm::vec2 Pixel(glm::vec3 point) {

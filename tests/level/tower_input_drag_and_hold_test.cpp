@@ -138,6 +138,35 @@ TEST_F(PathInputTest, GesturesThatEndWithoutARouteLeaveNothingBehind) {
   }
 }
 
+TEST_F(PathInputTest, ARestartInTheMiddleOfAGestureOrATraceLeavesTheNewStageToANewGesture) {
+  const auto restart = [&] {
+    game->RestartLevel();
+    Step();  // the old stage goes; the new one is in play a frame later
+    ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+    FindPoints();
+  };
+  for (const bool traced : {false, true}) {
+    SCOPED_TRACE(traced ? "while the marker runs" : "while the finger is down");
+    Press(At(*start));
+    Drag(At(*tower));
+    if (traced) Lift();
+    restart();
+    if (!traced) Lift();
+    Step();
+    EXPECT_TRUE(Line().empty());
+    EXPECT_FALSE(input->PerfectParticle->activeSelf());
+    EXPECT_EQ(level->State, LevelState::WaitingForPath);
+
+    Press(At(*start));
+    Drag(At(*tower));
+    EXPECT_TRUE(Selected(*tower));
+    Lift();
+    ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::MovingOnPath; }, 5));
+    EXPECT_EQ(level->Path.front().Get(), start);
+    restart();
+  }
+}
+
 // Frames of a gesture that change no route: the finger wanders over the ground and over points it
 // cannot add. (Showing or hiding a ring is an engine activation, which may allocate.)
 TEST_F(PathInputTest, AFingerMovingWithoutChangingTheRouteAllocatesNothing) {
