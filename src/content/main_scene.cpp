@@ -1,6 +1,8 @@
 #include "content/main_scene.h"
 
+#include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
+#include "content/looks/hint_looks.h"
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
 #include "content/stage_template.h"
@@ -11,7 +13,10 @@
 #include "flow/economy_manager.h"
 #include "flow/level_load_manager.h"
 #include "level/level_loader.h"
+#include "level/drag_hint.h"
 #include "level/level_manager.h"
+#include "level/tower_input_drag_and_hold.h"
+#include "level/tutorial_manager.h"
 #include "level/stage_layout.h"
 #include "platform/math/rotation.h"
 #include "platform/core/transform.h"
@@ -20,6 +25,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "presentation/enviro_controller.h"
+#include "platform/render/line_renderer.h"
 #include "units/pool_manager.h"
 
 namespace tt {
@@ -78,6 +84,46 @@ void BuildEnviroController(engine::World& world) {
   enviro.YardstickVisual = BuildYardstick(world);
 }
 
+// The finger's route: rays against the points' touch areas and the ground, the line it draws and
+// the marker that traces an accepted route.
+void BuildPathInput(engine::World& world) {
+  engine::GameObject& object = world.CreateGameObject("TowerInput");
+  engine::LineRenderer& line = object.AddComponent<engine::LineRenderer>();
+  line.width = 0.32f;
+  engine::GameObject& marker = world.CreateGameObject("PerfectParticle", &object.transform());
+  BuildPerfectParticle(marker);
+  marker.SetActive(false);
+  TowerInputDragAndHold& input = object.AddComponent<TowerInputDragAndHold>();
+  input.groundLayerMask = 1u << Layers::GROUND_INT;
+  input.towerInputLayerMask = 1u << Layers::UI_INT;
+  input.PerfectParticle = marker;
+  input.lineRenderer = line;
+}
+
+// The first level's hints: a hand that draws the route over the stage and a line of advice. The
+// second stage's hint is the same picture; the other two are never shown.
+engine::GameObject& BuildHint(engine::World& world, engine::GameObject& parent, const char* name, bool drawn) {
+  engine::GameObject& hint = world.CreateGameObject(name, &parent.transform());
+  if (drawn) {
+    engine::GameObject& hand = world.CreateGameObject("Hand", &hint.transform());
+    hand.transform().SetLocalScale(glm::vec3(1.1f));
+    BuildHintHand(hand);
+    hand.AddComponent<DragHint>();
+    BuildHintText(world.CreateGameObject("Advice", &hint.transform()), "Drag from your soldiers\nto the enemies!");
+  }
+  hint.SetActive(false);
+  return hint;
+}
+
+void BuildTutorial(engine::World& world) {
+  engine::GameObject& object = world.CreateGameObject("TutorialManager");
+  TutorialManager& tutorial = object.AddComponent<TutorialManager>();
+  tutorial.L0P0 = BuildHint(world, object, "L0P0", true);
+  tutorial.L0P1 = BuildHint(world, object, "L0P1", false);
+  tutorial.L0P2 = BuildHint(world, object, "L0P2", true);
+  tutorial.L0P3 = BuildHint(world, object, "L0P3", false);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::World& world) {
@@ -87,6 +133,8 @@ void BuildMainScene(engine::World& world) {
   physics.IgnoreLayerCollision(Layers::RAGDOLL_INT, Layers::RAGDOLL_INT);
   physics.IgnoreLayerCollision(Layers::RAGDOLL_INT, Layers::CHARACTER_INT);
   physics.IgnoreLayerCollision(Layers::RAGDOLL_INT, Layers::CHARACTER_ENEMY_INT);
+  // The touch areas and the ground are for the finger's rays, never for soldiers to bump into.
+  physics.IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::UI_INT);
   physics.IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::GROUND_INT);
   world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>();
   BuildPoolManager(world);
@@ -94,6 +142,8 @@ void BuildMainScene(engine::World& world) {
   world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = LoadStageTemplates();
   BuildEnviroController(world);
   BuildCamera(world);
+  BuildPathInput(world);
+  BuildTutorial(world);
 }
 
 }  // namespace tt

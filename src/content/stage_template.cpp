@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "content/enemy_template.h"
+#include "content/gate_labels.h"
 #include "content/hazard_templates.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/stage_looks.h"
+#include "foundation/scene_names.h"
 #include "level/gate.h"
 #include "level/gate_gui.h"
 #include "level/level_loader.h"
@@ -18,7 +20,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/canvas.h"
 #include "units/enemy_group_point.h"
 
 namespace tt {
@@ -26,7 +30,28 @@ namespace {
 
 using SharedPaths = std::vector<std::shared_ptr<const engine::CurvePath>>;
 
-PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data) {
+// What the finger presses and drags over: a trigger a little wider than the point's pad, low
+// enough not to hide a point standing 4 units behind it from the game camera, on the UI layer,
+// which only the path drawing's rays look at.
+void AddTouchArea(engine::GameObject& point, float width) {
+  point.SetLayer(Layers::UI_INT);
+  engine::BoxCollider& area = point.AddComponent<engine::BoxCollider>();
+  area.isTrigger = true;
+  area.size = glm::vec3(width, 1.2f, width);
+  area.center = glm::vec3(0, 0.6f, 0);
+}
+
+// Where the free end of the drawn line lies: the stage's ground, reaching well past the road on
+// both sides so the line follows a finger that strays. Its top is at y = 0.
+void AddGroundArea(engine::GameObject& ground, float length) {
+  constexpr float kWidth = 40;
+  ground.SetLayer(Layers::GROUND_INT);
+  engine::BoxCollider& area = ground.AddComponent<engine::BoxCollider>();
+  area.size = glm::vec3(kWidth, 0.2f, length);
+  area.center = glm::vec3(0, -0.1f, length / 2 - kGroundLead);
+}
+
+PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data, engine::Ref<engine::GameObject>& labels) {
   engine::World& world = root.world();
   engine::GameObject& object = world.CreateGameObject(data.Id, &root.transform());
   object.transform().SetLocalPosition(data.Position);
@@ -34,10 +59,12 @@ PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data) {
   switch (data.Type) {
     case PathPointType::StartingPoint:
       BuildStartingPointLook(object);
+      AddTouchArea(object, 2.6f);
       point = &object.AddComponent<StartingPoint>();
       break;
     case PathPointType::Tower: {
       BuildTowerLook(object);
+      AddTouchArea(object, 2.6f);
       engine::ParticleSystem& first = world.CreateGameObject("Particle1", &object.transform()).AddComponent<engine::ParticleSystem>();
       engine::ParticleSystem& second = world.CreateGameObject("Particle2", &object.transform()).AddComponent<engine::ParticleSystem>();
       SetUpTowerParticles(first, second);
@@ -48,7 +75,10 @@ PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data) {
         engine::GameObject& gateObject = world.CreateGameObject("Gate", &object.transform());
         Gate& gate = gateObject.AddComponent<Gate>();
         static_cast<GateEffect&>(gate) = *data.Gate;
-        gate.GUI = gateObject.AddComponent<GateGUI>();
+        GateGUI& gui = gateObject.AddComponent<GateGUI>();
+        if (!labels) labels = world.CreateGameObject("GateLabels", &root.transform()).AddComponent<engine::Canvas>().gameObject();
+        BuildGateLabels(*labels, object, gate, gui);
+        gate.GUI = gui;
         tower.Gate = gate;
       }
       point = &tower;
@@ -56,6 +86,7 @@ PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data) {
     }
     case PathPointType::EnemyGroupPoint:
       BuildEnemyPlatformLook(object);
+      AddTouchArea(object, 3.6f);
       for (const EnemyData& enemy : data.Enemies) BuildEnemy(object, enemy);
       point = &object.AddComponent<EnemyGroupPoint>();
       break;
@@ -78,8 +109,11 @@ engine::Prefab StageTemplate(StageData data) {
   for (const engine::CurvePath& path : stage->Paths) paths->push_back(std::make_shared<const engine::CurvePath>(path));
   return {stage->Name, [stage, paths](engine::GameObject& root) {
             engine::World& world = root.world();
+            // The road under it is the scenery's; the stage keeps the area the finger's rays meet.
+            AddGroundArea(world.CreateGameObject("Ground", &root.transform()), stage->Length);
             std::vector<PathPoint*> points;
-            for (const PathPointData& point : stage->PathPoints) points.push_back(&BuildPoint(root, point));
+            engine::Ref<engine::GameObject> labels;
+            for (const PathPointData& point : stage->PathPoints) points.push_back(&BuildPoint(root, point, labels));
             for (std::size_t i = 0; i < points.size(); ++i)
               for (const std::size_t neighbour : stage->PathPoints[i].ConnectedTo) points[i]->ConnectedTo.emplace_back(*points[neighbour]);
             for (std::size_t k = 0; k < stage->Paths.size(); ++k)

@@ -12,7 +12,15 @@
 #include "level/level_stage_manager.h"
 #include "level/path_point.h"
 #include "level/tower.h"
+#include "level/gate.h"
+#include "level/gate_gui.h"
+#include "level/tower_input_drag_and_hold.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -34,9 +42,9 @@ class LevelRenderTest : public test::MainSceneTest {
   static void TearDownTestSuite() { window_.reset(); }
 
   void SetUp() override {
-    world.system<engine::Renderer>().AttachWindow(*window_);
-    // As the game does: the interface, world labels included, over the scene.
-    world.system<engine::Renderer>().SetUiDrawList(&world.system<engine::UiSystem>().drawList());
+    engine::Renderer& renderer = world.system<engine::Renderer>();
+    renderer.AttachWindow(*window_);
+    renderer.SetUiDrawList(&world.system<engine::UiSystem>().drawList());
     MainSceneTest::SetUp();
   }
   void Play(int levelNumber) {
@@ -152,6 +160,34 @@ TEST_F(LevelRenderTest, TheYardstickShowsItsRowItsLabelsAndThrownEnemies) {
   const engine::PixelImage image = Draw(12, "yardstick.png");
   const glm::u8vec4 standing = At(image, Chest(*yardstick.Units.back()) + glm::vec3(0, 0.3f, 0));
   EXPECT_GT(standing.r, standing.g + 40) << "the last enemy stands, red";
+}
+
+// A finger pressed on the start, dragged over the tower and held halfway to the enemies: the
+// line, the selected rings and the tower's gate label all show.
+TEST_F(LevelRenderTest, ARouteBeingDrawnShowsItsLineRingsAndTheGateLabel) {
+  Play(0);
+  LevelStageManager& stage = level->CurrentStage();
+  Tower& tower = LeftTower();
+  const auto pixel = [](glm::vec3 point) { return glm::vec2(*engine::Camera::main()->WorldToScreenPoint(point)); };
+  const glm::vec3 start = stage.StartPoint->transform().position();
+  const glm::vec3 middle = tower.transform().position();
+  const glm::vec3 finger = middle + glm::vec3(0.6f, 0, 4);
+  engine::ScriptedInput& script = world.system<engine::Input>().AddSource<engine::ScriptedInput>();
+  const std::int64_t now = world.time().frameCount();
+  script.Press(now + 1, pixel(start)).MoveTo(now + 3, pixel(middle)).MoveTo(now + 5, pixel(finger));
+  const engine::PixelImage image = Draw(10, "drawing_route.png");
+
+  const TowerInputDragAndHold& input = *world.FindObjectOfType<TowerInputDragAndHold>();
+  ASSERT_EQ(input.lineRenderer->points.size(), 3u);
+  const glm::u8vec4 line = At(image, (start + middle) * 0.5f + glm::vec3(0, 0.5f, 0));
+  EXPECT_GT(line.b, line.r + 80) << "the line is drawn blue over the road";
+  const glm::u8vec4 ring = At(image, middle + glm::vec3(1.2f, 0, 0));
+  EXPECT_GT(ring.r, 200);
+  EXPECT_LT(ring.b, 120) << "the tower's ring is yellow";
+  const auto corners = tower.Gate->GUI->Panels[2]->GetComponent<engine::RectTransform>()->PixelCorners().value();
+  const glm::ivec2 inside = glm::ivec2((corners[0] + corners[2]) * 0.5f) + glm::ivec2(0, 40 - static_cast<int>((corners[2].y - corners[0].y) / 2));
+  const glm::u8vec4 panel = image.Pixel(inside.x, inside.y);
+  EXPECT_GT(panel.g, panel.r + 60) << "the multiplier's panel is green";
 }
 
 }  // namespace

@@ -34,6 +34,24 @@ void SetUpDieParticle(engine::ParticleSystem& particles) {
   particles.Stop(true);
 }
 
+void BuildPerfectParticle(engine::GameObject& root) {
+  AddPart(root, "Core", engine::Mesh::Sphere, {{}, glm::vec3(0.4f), {}}, Rgb(255, 220, 60));
+  engine::ParticleSystem& trail = root.AddComponent<engine::ParticleSystem>();
+  trail.duration = 1;
+  trail.loop = true;
+  trail.playOnAwake = true;
+  trail.bursts.clear();
+  trail.rateOverTime = 70;
+  trail.lifetime = 0.55f;
+  trail.startSpeed = {0.2f, 0.7f};
+  trail.shape = engine::ParticleShape::Sphere;
+  trail.startSize = 0.34f;
+  trail.sizeOverLife = {1, 0.15f};
+  trail.startColor = {1, 0.85f, 0.25f, 1};
+  trail.endColor = {1, 1, 0.9f, 0};
+  trail.maxParticles = 64;
+}
+
 void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem& glints) {
   for (engine::ParticleSystem* particles : {&rising, &glints}) {
     particles->duration = 2;

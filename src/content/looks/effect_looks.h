@@ -14,6 +14,10 @@ engine::GameObject& BuildBloodMark(engine::GameObject& root);
 // stopped, whether or not the system was already playing.
 void SetUpDieParticle(engine::ParticleSystem& particles);
 
+// The marker that runs along an accepted route: a bright golden ball under `root` leaving a trail
+// of sparks that fade to white. The trail plays whenever root is shown.
+void BuildPerfectParticle(engine::GameObject& root);
+
 // Two slow sparkle effects around a tower while it waits to be chosen: golden specks that
 // rise, and larger white glints that drift. They loop and play on their own.
 void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem& glints);

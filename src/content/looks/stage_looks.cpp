@@ -86,10 +86,9 @@ void BuildCurveOnGround(engine::GameObject& root, const engine::CurvePath& curve
 }
 
 void BuildGroundPiece(engine::GameObject& root, float length) {
-  constexpr float kLead = 4.5f;  // of ground behind the starting point, where the camera looks first
   constexpr float kWidth = 10;
   constexpr float kDepth = 0.3f;
-  const float middle = length / 2 - kLead;
+  const float middle = length / 2 - kGroundLead;
   AddPart(root, "Strip", Mesh::Box, {{0, -kDepth / 2, middle}, {kWidth, kDepth, length}, {}}, Rgb(228, 220, 200));
   for (const float side : {-1.0f, 1.0f}) {
     AddPart(root, "Kerb", Mesh::Box, {{side * (kWidth / 2 + 0.1f), -kDepth / 2 + 0.03f, middle}, {0.26f, kDepth + 0.06f, length}, {}},

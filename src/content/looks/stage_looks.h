@@ -22,8 +22,11 @@ void BuildSelectedIndicator(engine::GameObject& root);
 // last stretch inside each point's pad clear.
 void BuildCurveOnGround(engine::GameObject& root, const engine::CurvePath& curve);
 
-// The raised strip a stage stands on, its top at y = 0, 10 wide, from z = -4.5 to
-// length - 4.5: strips `length` apart join into one road.
+// Ground a stage has behind its starting point, world units.
+inline constexpr float kGroundLead = 4.5f;
+
+// The raised strip a stage stands on, its top at y = 0, 10 wide, from z = -kGroundLead to
+// length - kGroundLead: strips `length` apart join into one road.
 void BuildGroundPiece(engine::GameObject& root, float length);
 
 }  // namespace tt
