@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
   for (const tt::LevelCheck& check : tt::CheckShippedLevels(argv[1], scratch)) {
     std::cout << (check.Passed() ? "ok    " : "FAILED") << "  " << check.name << (check.wins ? "" : ": no route wins")
               << (check.loses ? "" : ": no route loses") << '\n';
-    if (!check.Passed()) ++failed;
+    if (!check.Passed()) {
+      ++failed;
+      std::cout << "        to win:  " << check.winRun << "        to lose: " << check.loseRun;
+    }
   }
   std::filesystem::remove_all(scratch);
   return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

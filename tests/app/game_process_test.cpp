@@ -1,10 +1,10 @@
 // Runs the built game as a user would, checking exit codes and what it prints.
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "app/child_process.h"
@@ -163,6 +163,30 @@ TEST_F(GameStartUpTest, ClearAllGameFilesDeletesTheSaveAndTheStoredSettings) {
   EXPECT_NE(game.Stderr().find("All data cleared!"), std::string::npos) << game.Stderr();
   EXPECT_FALSE(engine::DataFolder(data).Exists("kzpp"));
   EXPECT_EQ(engine::DataFolder(data).ReadAll("prefs.json").value_or("{}").find("ADSPersonalization"), std::string::npos);
+}
+
+TEST_F(GameProcessTest, TheBotPlaysLevelsFromTheMenuAndReportsEachOnALine) {
+  ChildProcess game(TROOPTRAIL_PATH, WithDataDir({"--headless", "--consent=agree", "--autoplay=2"}, "autoplay"),
+                    OutputFolder("autoplay"));
+  ASSERT_EQ(game.WaitForExit(kExitTimeout), 0) << game.Stderr();
+  std::istringstream lines(game.Stdout());
+  std::string line;
+  int level = 0;
+  while (std::getline(lines, line)) {
+    const nlohmann::json report = nlohmann::json::parse(line);
+    EXPECT_EQ(report["level"], level) << line;
+    EXPECT_EQ(report["result"], "win") << line;
+    EXPECT_GE(report["stages"].get<int>(), 1) << line;
+    EXPECT_GE(report["routes"].size(), 1u) << line;
+    EXPECT_EQ(report["routes"][0][0], "start") << "a route starts where the soldiers stand: " << line;
+    EXPECT_GT(report["coins"].get<int>(), 0) << line;
+    EXPECT_GT(report["largest_army"].get<int>(), 1) << line;
+    EXPECT_GT(report["seconds"].get<double>(), 1.0) << line;
+    // The first level has no yardstick; the second runs into it.
+    EXPECT_EQ(report["multiplier"].is_null(), level == 0) << line;
+    ++level;
+  }
+  EXPECT_EQ(level, 2);
 }
 
 }  // namespace

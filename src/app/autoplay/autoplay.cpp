@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,9 @@ void Autoplay::Tick() {
       record_.largestArmy = std::max(record_.largestArmy, static_cast<int>(level->PlayerUnits.size()));
       record_.yardstick = record_.yardstick || level->State == LevelState::Yardstick;
       if (level->State != LevelState::WaitingForPath) {
+        // What was drawn and taken, whatever the plan was.
+        if (drawing_) RecordTakenRoute();
+        drawing_ = false;
         routeDeadline_ = -1;
       } else if (finger_.pending() == 0 && world_.time().frameCount() > routeDeadline_) {
         DrawRoute();
@@ -100,25 +104,43 @@ void Autoplay::DrawRoute() {
 
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
-  std::vector<std::string> names;
+  // The finger follows each curve of the route, as a player traces it, so it never passes over a
+  // point the route does not take.
+  std::vector<glm::vec3> trail{stage.PathPoints[plan.Points.front()]->transform().position()};
+  for (std::size_t i = 1; i < plan.Points.size(); ++i) {
+    const PathPoint& a = *stage.PathPoints[plan.Points[i - 1]];
+    const PathPoint& b = *stage.PathPoints[plan.Points[i]];
+    bool forward = true;
+    const std::shared_ptr<const engine::CurvePath> curve = stage.GetPath(a.Index, b.Index, forward);
+    for (int step = 1; step <= kFramesPerStep; ++step) {
+      const float t = static_cast<float>(step) / kFramesPerStep;
+      if (!curve || step == kFramesPerStep) {
+        trail.push_back(glm::mix(a.transform().position(), b.transform().position(), t));
+      } else {
+        trail.push_back(curve->PointAtDistance((forward ? t : 1 - t) * curve->Length(), engine::EndOfPath::Stop));
+      }
+    }
+  }
   std::vector<glm::vec2> screen;
-  for (const std::size_t index : plan.Points) {
-    const PathPoint& point = *stage.PathPoints[index];
-    names.push_back(point.gameObject().name());
-    const std::optional<glm::vec3> pixel = camera->WorldToScreenPoint(point.transform().position());
+  for (const glm::vec3& point : trail) {
+    const std::optional<glm::vec3> pixel = camera->WorldToScreenPoint(point);
     if (!pixel) return;  // off screen: wait for the camera
     screen.emplace_back(pixel->x, pixel->y);
   }
   std::int64_t frame = world_.time().frameCount() + 1;
   finger_.Press(frame, screen.front());
-  for (std::size_t i = 1; i < screen.size(); ++i) {
-    for (int step = 1; step <= kFramesPerStep; ++step)
-      finger_.MoveTo(++frame, glm::mix(screen[i - 1], screen[i], static_cast<float>(step) / kFramesPerStep));
-  }
+  for (std::size_t i = 1; i < screen.size(); ++i) finger_.MoveTo(++frame, screen[i]);
   finger_.Release(++frame);
-  record_.routes.push_back(std::move(names));
+  drawing_ = true;
   // Accepted routes are traced by the marker before they are handed over; give it time.
   routeDeadline_ = frame + 5 * 60;
+}
+
+void Autoplay::RecordTakenRoute() {
+  std::vector<std::string> names;
+  for (const engine::Ref<PathPoint>& point : LevelManager::instance()->Path)
+    if (point) names.push_back(point->gameObject().name());
+  record_.routes.push_back(std::move(names));
 }
 
 void Autoplay::Finish(bool won) {
@@ -132,10 +154,12 @@ void Autoplay::Finish(bool won) {
   line["result"] = won ? "win" : "lose";
   line["coins"] = coins;
   const YardstickController* yardstick = YardstickController::instance();
-  line["multiplier"] = record_.yardstick && yardstick ? nlohmann::ordered_json(yardstick->GetYardstickMultiplier())
-                                                      : nlohmann::ordered_json(nullptr);
+  // Hundredths are all the labels show.
+  line["multiplier"] = record_.yardstick && yardstick
+                           ? nlohmann::ordered_json(std::round(yardstick->GetYardstickMultiplier() * 100.0) / 100.0)
+                           : nlohmann::ordered_json(nullptr);
   line["largest_army"] = record_.largestArmy;
-  line["seconds"] = world_.time().time() - record_.startTime;
+  line["seconds"] = std::round((world_.time().time() - record_.startTime) * 100.0) / 100.0;
   out_ << line.dump() << std::endl;
   // The win screen's plain take of the level's coins, then its way back to the menu.
   if (won) {

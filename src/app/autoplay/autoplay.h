@@ -47,6 +47,7 @@ class Autoplay {
 
   void Tick();
   void DrawRoute();
+  void RecordTakenRoute();
   void Finish(bool won);
 
   engine::World& world_;
@@ -61,6 +62,7 @@ class Autoplay {
   bool inLevel_ = false;
   // The frame by which a drawn route should have been taken; a refused one is drawn again.
   std::int64_t routeDeadline_ = -1;
+  bool drawing_ = false;
   double overSince_ = -1;
   LevelRecord record_;
 };

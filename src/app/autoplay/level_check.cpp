@@ -1,13 +1,14 @@
 #include "app/autoplay/level_check.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <sstream>
 
 #include "app/autoplay/autoplay.h"
 #include "content/scenes.h"
 #include "flow/game_manager.h"
 #include "flow/level_load_manager.h"
+#include "flow/player_progress.h"
 #include "flow/remote_config.h"
 #include "foundation/configuration.h"
 #include "foundation/hierarchy_tools.h"
@@ -53,11 +54,12 @@ class Session {
 
   engine::World& world() { return world_; }
 
-  // Plays the level standing behind the menu; true when the bot won it.
-  bool Play(Autoplay::Strategy strategy) {
+  // Plays the level standing behind the menu; true when the bot won it. `report` gets its line.
+  bool Play(Autoplay::Strategy strategy, std::string& report) {
     std::ostringstream lines;
     Autoplay bot(world_, 1, lines, nullptr, strategy);
     for (int i = 0; i < kMostFrames && bot.levelsPlayed() == 0; ++i) world_.Step(kFrame);
+    report = lines.str();
     return bot.levelsWon() == 1;
   }
 
@@ -80,7 +82,8 @@ std::string StagesOf(const LevelManager& level) {
 
 LevelCheck Check(std::string name, const std::filesystem::path& resources, const std::filesystem::path& scratch,
                  const std::function<void(Session&)>& prepare) {
-  LevelCheck check{std::move(name)};
+  LevelCheck check;
+  check.name = std::move(name);
   int run = 0;
   for (const Autoplay::Strategy strategy : {Autoplay::Strategy::Win, Autoplay::Strategy::LoseFirstStage}) {
     const std::filesystem::path folder = scratch / (std::to_string(std::hash<std::string>{}(check.name)) + "_" + std::to_string(run++));
@@ -88,8 +91,11 @@ LevelCheck Check(std::string name, const std::filesystem::path& resources, const
     Session session(resources, folder);
     prepare(session);
     if (run == 1) check.name += " (" + StagesOf(*LevelManager::instance()) + ")";
-    (strategy == Autoplay::Strategy::Win ? check.wins : check.loses) = session.Play(strategy);
-    if (strategy == Autoplay::Strategy::LoseFirstStage) check.loses = !check.loses;
+    if (strategy == Autoplay::Strategy::Win) {
+      check.wins = session.Play(strategy, check.winRun);
+    } else {
+      check.loses = !session.Play(strategy, check.loseRun);
+    }
   }
   return check;
 }
@@ -115,21 +121,24 @@ std::vector<LevelCheck> CheckShippedLevels(const std::filesystem::path& resource
       session.world().Step(kFrame);
     }));
   }
-  std::set<std::string> pool;
+  // A generated level's first stage meets the army a level starts with; the later ones an army
+  // that has grown on the way.
+  std::map<std::string, int> pool;
   {
     engine::World world;
     engine::Application app(world, engine::DataFolder(scratch / "count"), resources);
     const LevelsConfiguration& levels = LevelsConfiguration::instance();
-    pool.insert(levels.StagesToRandomFirst.begin(), levels.StagesToRandomFirst.end());
-    pool.insert(levels.StagesToRandom.begin(), levels.StagesToRandom.end());
+    for (const std::string& stage : levels.StagesToRandom) pool[stage] = poolArmy;
+    for (const std::string& stage : levels.StagesToRandomFirst) pool[stage] = PlayerProgress{}.startingUnits;
   }
-  for (const std::string& stage : pool) {
-    checks.push_back(Check("random stage " + stage, resources, scratch, [stage, poolArmy](Session& session) {
+  for (const auto& [stage, army] : pool) {
+    checks.push_back(Check("random stage " + stage + " with " + std::to_string(army) + " soldiers", resources, scratch,
+                           [stage = stage, army = army](Session& session) {
       GameManager& game = *GameManager::instance();
       LevelManager& level = *LevelManager::instance();
       // The first level has no yardstick: the stage alone decides.
       game.Progress.Level = 0;
-      game.Progress.startingUnits = poolArmy;
+      game.Progress.startingUnits = army;
       game.GoToMenu();
       session.world().Step(kFrame);
       HierarchyTools::KZ_DestroyAllChildren(level.LevelContainer->transform());

@@ -119,6 +119,17 @@ PlannedRoute RoutePlanner::Plan(const std::vector<std::size_t>& route, std::vect
     for (std::size_t i = 1; i < route.size(); ++i) army.push_back(Soldier(0));
   plan.LargestArmy = std::max(plan.LargestArmy, static_cast<int>(army.size()));
   plan.ArmyPower = Total(army);
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    const int a = _stage.PathPoints[route[i - 1]].Index;
+    const int b = _stage.PathPoints[route[i]].Index;
+    for (const BushData& bush : _stage.Bushes) {
+      const std::size_t k = bush.Edge;
+      const bool onEdge = 2 * k + 1 < _stage.Connections.size() &&
+                          ((_stage.Connections[2 * k] == a && _stage.Connections[2 * k + 1] == b) ||
+                           (_stage.Connections[2 * k] == b && _stage.Connections[2 * k + 1] == a));
+      if (onEdge && !bush.Fixed) ++plan.RandomBushes;
+    }
+  }
   for (const EnemyData& enemy : _stage.PathPoints[_stage.EndPoint].Enemies) plan.EnemyPower += enemy.PowerLevel;
   return plan;
 }
@@ -126,10 +137,15 @@ PlannedRoute RoutePlanner::Plan(const std::vector<std::size_t>& route, std::vect
 PlannedRoute RoutePlanner::Choose(std::size_t from, const std::vector<PlannedSoldier>& army, bool toLose) const {
   const std::vector<std::vector<std::size_t>> routes = Routes(from);
   if (routes.empty()) throw std::runtime_error(_stage.Name + ": no route reaches the enemy group");
+  const auto better = [toLose](const PlannedRoute& a, const PlannedRoute& b) {
+    if (!toLose) return a.ArmyPower > b.ArmyPower;
+    if ((a.RandomBushes == 0) != (b.RandomBushes == 0)) return a.RandomBushes == 0;
+    return a.ArmyPower < b.ArmyPower;
+  };
   PlannedRoute best = Plan(routes.front(), army);
   for (std::size_t i = 1; i < routes.size(); ++i) {
     PlannedRoute plan = Plan(routes[i], army);
-    if (toLose ? plan.ArmyPower < best.ArmyPower : plan.ArmyPower > best.ArmyPower) best = std::move(plan);
+    if (better(plan, best)) best = std::move(plan);
   }
   return best;
 }

@@ -18,6 +18,7 @@ struct PlannedRoute {
   int ArmyPower = 0;                // what the gates leave of the army at the enemy group, earned soldiers included
   int EnemyPower = 0;               // the enemy group's
   int LargestArmy = 0;              // the most soldiers on the way
+  int RandomBushes = 0;             // bushes of chance on its curves
   bool Wins() const { return ArmyPower > EnemyPower; }
 };
 
@@ -31,7 +32,8 @@ class RoutePlanner {
   // Every route without a repeated point, in a fixed order.
   std::vector<std::vector<std::size_t>> Routes(std::size_t from) const;
   PlannedRoute Plan(const std::vector<std::size_t>& route, std::vector<PlannedSoldier> army) const;
-  // The route that leaves the strongest army; with `toLose`, the weakest.
+  // The route that leaves the strongest army; with `toLose`, the weakest, past no bush of chance
+  // when there is such a route (a lucky bush can turn any route).
   PlannedRoute Choose(std::size_t from, const std::vector<PlannedSoldier>& army, bool toLose = false) const;
 
  private:

@@ -20,6 +20,7 @@ class RoutePlannerTest : public test::GameServicesTest {
     StageData stage;
     stage.Name = "test";
     stage.PathPoints.resize(4);
+    for (int i = 0; i < 4; ++i) stage.PathPoints[static_cast<std::size_t>(i)].Index = i;
     stage.PathPoints[0].Type = PathPointType::StartingPoint;
     stage.PathPoints[0].ConnectedTo = {1, 2};
     stage.PathPoints[1].Type = PathPointType::Tower;
@@ -31,6 +32,7 @@ class RoutePlannerTest : public test::GameServicesTest {
     stage.PathPoints[3].ConnectedTo = {1, 2};
     stage.PathPoints[3].Enemies = {EnemyData{enemyPower, glm::vec3(0)}};
     stage.EndPoint = 3;
+    stage.Connections = {0, 1, 0, 2, 1, 3, 2, 3};
     return stage;
   }
   static std::vector<PlannedSoldier> Soldiers(int count, int level = 0) {
@@ -81,6 +83,17 @@ TEST_F(RoutePlannerTest, ChoosesTheStrongestOrTheWeakestRoute) {
   const PlannedRoute worst = RoutePlanner(stage).Choose(0, Soldiers(1), true);
   EXPECT_EQ(worst.Points, (std::vector<std::size_t>{0, 2, 3}));
   EXPECT_FALSE(worst.Wins());
+}
+
+TEST_F(RoutePlannerTest, ARouteToLoseKeepsClearOfBushesOfChance) {
+  StageData stage = Stage({GateType::MultiplyUnits, 0, 0, 4, 0, 1, 0}, 50);
+  stage.Bushes = {BushData{3, 1.0f, std::nullopt}};  // on the plain route's last curve
+  const PlannedRoute worst = RoutePlanner(stage).Choose(0, Soldiers(1), true);
+  EXPECT_EQ(worst.Points, (std::vector<std::size_t>{0, 1, 3})) << "the weaker route could be turned by its bush";
+  EXPECT_EQ(RoutePlanner(stage).Plan({0, 2, 3}, Soldiers(1)).RandomBushes, 1);
+  stage.Bushes.front().Fixed = GateEffect{};
+  EXPECT_EQ(RoutePlanner(stage).Choose(0, Soldiers(1), true).Points, (std::vector<std::size_t>{0, 2, 3}))
+      << "a fixed bush is no chance";
 }
 
 TEST_F(RoutePlannerTest, TheFirstShippedLevelIsWonThroughItsTowerAndLostOnTheShortcut) {
