@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "flow/level_load_manager.h"
 #include "foundation/gameplay_configuration.h"
+#include "platform/allocation_counter.h"
 #include "level/bushes.h"
 #include "level/level_manager.h"
 #include "level/level_stage_manager.h"
@@ -153,6 +154,23 @@ TEST_F(LevelScenario, TheStageTemplatePlacesBushesAndWalkingEnemiesThatTouchTheS
   EXPECT_EQ(made, 2);
   ASSERT_TRUE(StepUntil([&] { return level->State == LevelState::WaitingForPath; }, 20));
   EXPECT_EQ(watchtower.NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size())) << "the bush's soldiers walked on to the tower";
+}
+
+// The whole game's frame while 200 soldiers with their colliders, bodies, animators and skins walk
+// the first curve: physics, triggers, animation, the interface and the level's own work (headless).
+TEST_F(LevelScenario, TheRealGameAllocatesNothingWhileAnArmyWalks) {
+  game->Progress.startingUnits = 200;
+  game->Progress.SkinsData().SelectedItem = 1;  // a hat on every soldier
+  ShowLevel(0);
+  StartFromMenu();
+  LevelStageManager& stage = level->CurrentStage();
+  level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(*PointOf<Tower>(stage))});
+  Step(60);
+  const long before = engine::testing::AllocationCount();
+  Step(60);  // soldiers leave and walk; none has arrived yet
+  EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
+  EXPECT_GT(stage.StartPoint->NumberOfUnitsInside(), 0);
+  EXPECT_EQ(PointOf<Tower>(stage)->NumberOfUnitsInside(), 0);
 }
 
 }  // namespace
