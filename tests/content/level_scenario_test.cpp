@@ -173,5 +173,40 @@ TEST_F(LevelScenario, TheRealGameAllocatesNothingWhileAnArmyWalks) {
   EXPECT_EQ(PointOf<Tower>(stage)->NumberOfUnitsInside(), 0);
 }
 
+// A revive on the second stage rebuilds the army that began it, not the level's first army.
+TEST_F(LevelScenario, AReviveOnTheSecondStageRebuildsTheArmyThatBeganIt) {
+  ShowLevel(5);  // fork_in_the_road, then twin_rivers
+  StartFromMenu();
+  LevelStageManager& first = level->CurrentStage();
+  Tower* left = nullptr;
+  for (const engine::Ref<PathPoint>& point : first.PathPoints)
+    if (auto* tower = dynamic_cast<Tower*>(point.Get()); tower && tower->transform().position().x < 0) left = tower;
+  ASSERT_NE(left, nullptr);
+  level->SetPath({first.StartPoint, engine::Ref<PathPoint>(*left), engine::Ref<PathPoint>(*first.EndPoint)});
+  ASSERT_TRUE(StepUntil([&] { return level->StageNumber == 1 && level->State == LevelState::WaitingForPath; }, 60));
+  std::vector<std::pair<int, int>> began;
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits) began.emplace_back(unit->Level, unit->PowerLevel);
+  const int coins = level->CoinsThisLevel();
+  ASSERT_GT(coins, 0);
+
+  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits)) unit->RemoveUnit(false);
+  level->State = LevelState::MovingOnPath;
+  Step();
+  ASSERT_EQ(game->GameState(), GameState::GameOverLose);
+  game->Revive();
+  ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+
+  EXPECT_EQ(level->StageNumber, 1);
+  EXPECT_EQ(level->CoinsThisLevel(), coins);
+  const int reviveArmy = RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded);
+  ASSERT_EQ(level->PlayerUnits.size(), began.size() + static_cast<std::size_t>(reviveArmy));
+  for (std::size_t i = 0; i < began.size(); ++i) {
+    EXPECT_EQ(level->PlayerUnits[i]->Level, began[i].first) << i;
+    EXPECT_EQ(level->PlayerUnits[i]->PowerLevel, began[i].second) << i;
+  }
+  EXPECT_EQ(level->CurrentStage().StartPoint->NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size()));
+  EXPECT_TRUE(level->CurrentStage().EndPoint->CurentStage);
+}
+
 }  // namespace
 }  // namespace tt
