@@ -185,20 +185,22 @@ void LevelManager::SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int st
 }
 
 engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage) {
-  PathPoint& from = *Stages.at(static_cast<std::size_t>(fromStage))->EndPoint;
-  PathPoint& to = *Stages.at(static_cast<std::size_t>(toStage))->StartPoint;
-  engine::log::Info("SendUnitsToTower FROM: " + from.gameObject().name() + " TO: " + to.gameObject().name());
+  // Held by reference-checking handles: a restart removes the stages while the army is on the way.
+  const engine::Ref<PathPoint> from(*Stages.at(static_cast<std::size_t>(fromStage))->EndPoint);
+  const engine::Ref<PathPoint> to = Stages.at(static_cast<std::size_t>(toStage))->StartPoint;
+  engine::log::Info("SendUnitsToTower FROM: " + from->gameObject().name() + " TO: " + to->gameObject().name());
   const std::shared_ptr<const engine::CurvePath> curve = BetweenStagesPaths.at(static_cast<std::size_t>(fromStage));
   const double waitStart = world().time().time();
   double nextRelease = waitStart;
-  while (to.NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) {
+  while (to->NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) {
     const double now = world().time().time();
-    while (now >= nextRelease && from.NumberOfUnitsInside() > 0) {
-      from.SendUnit(curve, true, to, from.GetNextUnitOffset());
+    while (now >= nextRelease && from->NumberOfUnitsInside() > 0) {
+      from->SendUnit(curve, true, *to, from->GetNextUnitOffset());
       // The first second keeps the marching rate; whoever is still waiting then leaves at once.
-      nextRelease = now - waitStart < 1.0 ? from.GetNextUnitTime() : now;
+      nextRelease = now - waitStart < 1.0 ? from->GetNextUnitTime() : now;
     }
     co_await engine::NextFrame();
+    if (!from || !to) co_return;
   }
   co_await engine::Seconds(0.1f);
   State = LevelState::WaitingForPath;
@@ -209,21 +211,23 @@ engine::Routine LevelManager::SendToYardstickSequence(int fromStage) {
   if (!yardstick) co_return;
   yardstick->OnYardstickStart();
   co_await engine::Seconds(1.0f);
-  PathPoint& from = *Stages.at(static_cast<std::size_t>(fromStage))->EndPoint;
-  // The yardstick's end marker lives as long as the scene; this sequence ends within the level.
+  // A large army is still leaving when the level is over and its stages go; the sequence ends then.
+  const engine::Ref<PathPoint> from(*Stages.at(static_cast<std::size_t>(fromStage))->EndPoint);
   const engine::Ref<engine::GameObject> to = yardstick->End;
-  while (from.NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) co_await engine::NextFrame();
-  engine::log::Info("SendUnitsToTower FROM: " + from.gameObject().name() + " TO: " + to->name());
-  PlayerUnits = from.UnitsInside.ToList();
+  while (from && from->NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) co_await engine::NextFrame();
+  if (!from || !to) co_return;
+  engine::log::Info("SendUnitsToTower FROM: " + from->gameObject().name() + " TO: " + to->name());
+  PlayerUnits = from->UnitsInside.ToList();
   if (CameraManager* camera = CameraManager::instance(); camera && !PlayerUnits.empty())
     camera->FollowTarget = PlayerUnits.front()->gameObject();
-  while (from.NumberOfUnitsInside() > 0) {
-    const engine::Ref<PlayerUnit> unit = from.UnitsInside[0];
-    from.UnitsInside.RemoveAt(0);
+  while (from && from->NumberOfUnitsInside() > 0) {
+    const engine::Ref<PlayerUnit> unit = from->UnitsInside[0];
+    from->UnitsInside.RemoveAt(0);
     // Stronger soldiers leave further apart, from 0.07 s at level 0 to 0.2 s at level 5.
     co_await engine::Seconds(0.07f + 0.026f * static_cast<float>(unit->Level));
-    if (!unit || !to) continue;
-    unit->transform().SetPosition(from.transform().position() + glm::vec3(engine::Random::Range(-0.4f, 0.4f), 0.0f, 0.0f));
+    if (!from || !to) co_return;
+    if (!unit) continue;
+    unit->transform().SetPosition(from->transform().position() + glm::vec3(engine::Random::Range(-0.4f, 0.4f), 0.0f, 0.0f));
     unit->GoToYardstick(to->transform().position());
   }
 }

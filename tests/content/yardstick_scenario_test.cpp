@@ -8,6 +8,7 @@
 #include "level/level_stage_manager.h"
 #include "units/character_ragdoll.h"
 #include "units/enemy_group_point.h"
+#include "units/enemy_unit.h"
 #include "units/player_unit.h"
 #include "units/pool_manager.h"
 #include "units/yardstick_controller.h"
@@ -120,6 +121,36 @@ TEST_F(YardstickScenario, TheArmyRunsIntoTheYardstickAndTheLevelIsWonWithTheMult
   EXPECT_GT(m, 1.0f) << "thirty soldiers beat the first enemies";
   EXPECT_GE(level->CoinsThisLevel(), stageCoins);
   ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::GameOverWin; }, 2));
+}
+
+// A huge army is still leaving for the yardstick when the run is over and the next level is built:
+// the leaving stops with its stage, and the soldiers are not sent from a point that is gone.
+TEST_F(YardstickScenario, AnArmyStillLeavingWhenTheLevelGoesStopsLeavingWithIt) {
+  game->Progress.startingUnits = 400;
+  ShowLevel(1);
+  StartFromMenu();
+  LevelStageManager& stage = level->CurrentStage();
+  // The strongest soldiers beat the whole row long before 400 have left, 0.07 s apart.
+  for (int i = 0; i < 3; ++i) {
+    PlayerUnit& strong = PoolManager::instance()->SpawnUnit(5, nullptr);
+    stage.EndPoint->AddUnit(strong);
+    level->AddUnit(strong);
+  }
+  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits))
+    if (unit->Level == 0) {
+      stage.StartPoint->RemoveUnit(*unit);
+      stage.EndPoint->AddUnit(*unit);
+    }
+  for (const engine::Ref<EnemyUnit>& enemy : std::vector<engine::Ref<EnemyUnit>>(stage.EndPoint->EnemiesInside)) enemy->RemoveUnit();
+  level->State = LevelState::MovingOnPath;
+  ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::GameOverWin; }, 60));
+  ASSERT_GT(stage.EndPoint->NumberOfUnitsInside(), 0) << "soldiers are still waiting to leave";
+  game->GoToMenu();
+  Step(60);
+  StartFromMenu();
+  Step(60);
+  EXPECT_EQ(level->State, LevelState::WaitingForPath);
+  EXPECT_EQ(level->CurrentStage().StartPoint->NumberOfUnitsInside(), 400);
 }
 
 }  // namespace
