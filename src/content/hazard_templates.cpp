@@ -1,7 +1,6 @@
 #include "content/hazard_templates.h"
 
 #include <memory>
-#include <optional>
 
 #include "content/looks/bush_looks.h"
 #include "content/looks/effect_looks.h"
@@ -15,8 +14,8 @@
 #include "platform/core/world.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/camera_projector.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -26,14 +25,6 @@
 
 namespace tt {
 namespace {
-
-std::optional<glm::vec2> ThroughMainCamera(glm::vec3 point) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return std::nullopt;
-  const std::optional<glm::vec3> pixel = camera->WorldToScreenPoint(point);
-  if (!pixel) return std::nullopt;
-  return glm::vec2(*pixel);
-}
 
 // A dark rounded tag floating over the bush, in canvas units of the 1080 x 1920 reference: big
 // enough to read over the whole stage. Until a soldier finds the bush it shows "?".
@@ -50,7 +41,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush) {
   background.SetColor({0.1f, 0.12f, 0.16f, 0.78f});
   background.SetRaycastTarget(false);
   engine::WorldLabel& follow = panel.AddComponent<engine::WorldLabel>();
-  follow.SetProjector(&ThroughMainCamera);
+  follow.SetProjector(engine::MainCameraProjector());
   follow.Follow(bush, {0, 0.95f, 0});
 
   engine::GameObject& textObject = world.CreateGameObject("Text1", &panel.transform());

@@ -1,6 +1,5 @@
 #include "content/yardstick_template.h"
 
-#include <optional>
 #include <string>
 
 #include "content/looks/effect_looks.h"
@@ -16,8 +15,8 @@
 #include "platform/physics/character_joint.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/camera_projector.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -107,15 +106,8 @@ CharacterRagdoll& BuildRagdoll(engine::GameObject& root, engine::Transform& visu
   return ragdoll;
 }
 
-std::optional<glm::vec2> ProjectWithMainCamera(glm::vec3 point) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return std::nullopt;
-  const std::optional<glm::vec3> pixel = camera->WorldToScreenPoint(point);
-  if (!pixel) return std::nullopt;
-  return glm::vec2(*pixel);
-}
-
-// A segment's floor tile and, on a canvas of its own, its label beside the row's left edge.
+// A segment's floor tile and, on a canvas of its own, its label beside the row, on alternate
+// sides so that the far labels, close together on screen, do not cover each other.
 void BuildSegment(engine::GameObject& segment, int index) {
   engine::World& world = segment.world();
   // Segments float at label height; the tile lies on the ground under enemy `index`.
@@ -132,8 +124,8 @@ void BuildSegment(engine::GameObject& segment, int index) {
   plateImage.SetColor({0.1f, 0.1f, 0.15f, 0.75f});
   plateImage.SetRaycastTarget(false);
   engine::WorldLabel& follow = plate.AddComponent<engine::WorldLabel>();
-  follow.SetProjector(&ProjectWithMainCamera);
-  follow.Follow(segment, {-1.9f, -kLabelHeight, kPositionAdd});
+  follow.SetProjector(engine::MainCameraProjector());
+  follow.Follow(segment, {index % 2 == 0 ? -1.9f : 1.9f, -kLabelHeight, kPositionAdd});
 
   engine::GameObject& label = world.CreateGameObject("MultiplierText", &plate.transform());
   engine::RectTransform& labelRect = label.AddComponent<engine::RectTransform>();
