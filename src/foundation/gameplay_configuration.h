@@ -29,6 +29,9 @@ class GameplayConfiguration : public TuningAsset<GameplayConfiguration> {
   std::vector<int> BatchesCount;
   std::vector<UnitsBatch> Batches;
 
+  // The power a soldier of this level comes with; throws std::out_of_range for a level without one.
+  int PowerOfLevel(int level) const { return UnitsPowerLevels.at(static_cast<std::size_t>(level)); }
+
   // The pattern of the first threshold above batchIndex, or the last pattern when none is.
   // Batches must not be empty.
   const UnitsBatch& GetBatchByIndex(int batchIndex) const;

@@ -105,7 +105,7 @@ void LevelManager::SpawnIntoStart(int level, int powerLevel) {
 }
 
 void LevelManager::SpawnIntoStart(int level) {
-  SpawnIntoStart(level, GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level)));
+  SpawnIntoStart(level, GameplayConfiguration::instance().PowerOfLevel(level));
 }
 
 void LevelManager::TakeArmySnapshot() {

@@ -5,7 +5,7 @@
 namespace tt {
 namespace {
 
-int PowerOf(int level) { return GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level)); }
+int PowerOf(int level) { return GameplayConfiguration::instance().PowerOfLevel(level); }
 
 }  // namespace
 

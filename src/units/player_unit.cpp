@@ -20,20 +20,12 @@
 #include "units/unit_skin_controller.h"
 
 namespace tt {
-namespace {
-
-int PowerOfLevel(int level) {
-  return GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level));
-}
-
-}  // namespace
-
 bool PlayerUnit::IsMoving() const { return unitMovement && unitMovement->enableMovement; }
 
 void PlayerUnit::Awake() {
   unitMovement = GetComponent<UnitMovement>();
   gameObject().SetName(engine::Format("PlayerUnit_{0}", ID++));
-  PowerLevel = PowerOfLevel(Level);
+  PowerLevel = GameplayConfiguration::instance().PowerOfLevel(Level);
   if (Blood) _defaultBloodScale = Blood->transform().localScale().x;
   _skinController = GetComponent<UnitSkinController>();
 }
@@ -58,7 +50,7 @@ void PlayerUnit::OnDespawned() {
     DieParticle->emissionEnabled = true;
   }
   if (Blood) Blood->SetActive(false);
-  PowerLevel = PowerOfLevel(Level);
+  PowerLevel = GameplayConfiguration::instance().PowerOfLevel(Level);
   if (Visual) Visual->SetActive(true);
   _attackTarget.Reset();
   _dead = false;

@@ -6,35 +6,18 @@
 #include <stdexcept>
 
 #include "foundation/gameplay_configuration.h"
+#include "level/surplus_units.h"
 
 namespace tt {
 namespace {
 
-int PowerOf(int level) { return GameplayConfiguration::instance().UnitsPowerLevels.at(static_cast<std::size_t>(level)); }
+int PowerOf(int level) { return GameplayConfiguration::instance().PowerOfLevel(level); }
 int LevelCount() { return static_cast<int>(GameplayConfiguration::instance().UnitsPowerLevels.size()); }
 
 PlannedSoldier Soldier(int level) { return {level, PowerOf(level)}; }
 
 int Total(const std::vector<PlannedSoldier>& army) {
   return std::accumulate(army.begin(), army.end(), 0, [](int sum, const PlannedSoldier& s) { return sum + s.PowerLevel; });
-}
-
-// The surplus of a removal comes back as the strongest soldiers strictly below it, then level 0.
-void GiveBack(int surplus, std::vector<PlannedSoldier>& out) {
-  while (surplus > 0) {
-    const int before = surplus;
-    for (int level = LevelCount() - 1; level >= 1; --level) {
-      if (PowerOf(level) < surplus) {
-        out.push_back(Soldier(level));
-        surplus -= PowerOf(level);
-      }
-    }
-    if (surplus >= PowerOf(0)) {
-      out.push_back(Soldier(0));
-      surplus -= PowerOf(0);
-    }
-    if (surplus == before) return;
-  }
 }
 
 // Soldiers enter weakest first, each meeting the gate's effects in their fixed order.
@@ -54,7 +37,7 @@ std::vector<PlannedSoldier> ThroughGate(const GateEffect& gate, std::vector<Plan
       const int quota = gate.UnitsToRemove - removed;
       removed += soldier.PowerLevel;
       alive = false;
-      if (soldier.PowerLevel > quota) GiveBack(soldier.PowerLevel - quota, out);
+      if (soldier.PowerLevel > quota) ReturnSurplus(soldier.PowerLevel - quota, [&](int level) { out.push_back(Soldier(level)); });
     }
     if (HasFlag(gate.Type, GateType::MultiplyUnits))
       for (int i = 1; i < gate.Multiplier; ++i) out.push_back(soldier);
