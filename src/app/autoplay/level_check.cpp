@@ -105,12 +105,17 @@ LevelCheck Check(std::string name, const std::filesystem::path& resources, const
 std::vector<LevelCheck> CheckShippedLevels(const std::filesystem::path& resources, const std::filesystem::path& scratch,
                                            int poolArmy) {
   std::vector<LevelCheck> checks;
+  // What there is to check, read from the levels configuration once. A generated level's first
+  // stage meets the army a level starts with; the later ones an army that has grown on the way.
   int handMade = 0;
+  std::map<std::string, int> pool;
   {
     engine::World world;
     engine::Application app(world, engine::DataFolder(scratch / "count"), resources);
     const LevelsConfiguration& levels = LevelsConfiguration::instance();
     handMade = static_cast<int>(levels.OneStageLevels.size() + levels.TwoStageLevels.size() + levels.ThreeStageLevels.size());
+    for (const std::string& stage : levels.StagesToRandom) pool[stage] = poolArmy;
+    for (const std::string& stage : levels.StagesToRandomFirst) pool[stage] = PlayerProgress{}.startingUnits;
   }
   for (int number = 0; number < handMade; ++number) {
     checks.push_back(Check("level " + std::to_string(number), resources, scratch, [number](Session& session) {
@@ -120,16 +125,6 @@ std::vector<LevelCheck> CheckShippedLevels(const std::filesystem::path& resource
       session.world().Step(kFrame);
       session.world().Step(kFrame);
     }));
-  }
-  // A generated level's first stage meets the army a level starts with; the later ones an army
-  // that has grown on the way.
-  std::map<std::string, int> pool;
-  {
-    engine::World world;
-    engine::Application app(world, engine::DataFolder(scratch / "count"), resources);
-    const LevelsConfiguration& levels = LevelsConfiguration::instance();
-    for (const std::string& stage : levels.StagesToRandom) pool[stage] = poolArmy;
-    for (const std::string& stage : levels.StagesToRandomFirst) pool[stage] = PlayerProgress{}.startingUnits;
   }
   for (const auto& [stage, army] : pool) {
     checks.push_back(Check("random stage " + stage + " with " + std::to_string(army) + " soldiers", resources, scratch,
