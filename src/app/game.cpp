@@ -106,6 +106,10 @@ void Game::Quit() {
 
 void Game::SaveScreenshot() {
   const std::optional<engine::PixelImage> image = world_.system<engine::Renderer>().CaptureWindow();
+  if (!image) {
+    engine::log::Error(engine::Format("The window could not be read: no screenshot in {0}", *screenshot_));
+    return;
+  }
   try {
     engine::WritePng(*screenshot_, *image);
     engine::log::Info(engine::Format("Screenshot of {0}x{1} saved to {2}", image->width, image->height, *screenshot_));

@@ -110,6 +110,11 @@ void GameManager::GoToMenu() {
   StartRoutine(GoToMenuSequence());
 }
 
+void GameManager::ReloadLevel() {
+  DestroyCurrentLevel();
+  LoadLevel();
+}
+
 engine::Routine GameManager::GoToMenuSequence() {
   co_await engine::NextFrame();
   SetGameState(tt::GameState::Menu);

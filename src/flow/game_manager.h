@@ -38,6 +38,8 @@ class GameManager : public SingletonBehaviour<GameManager> {
   void Revive();
   // Back to the menu one frame later.
   void GoToMenu();
+  // Rebuilds the level of Progress.Level behind whatever is shown, in this frame; the state stays.
+  void ReloadLevel();
   // GameOverWin, then the next level: listeners of the change still see the level just won.
   void OnLevelWin();
   void OnLevelLose();

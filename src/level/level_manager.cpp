@@ -22,6 +22,7 @@
 #include "platform/math/random.h"
 #include "presentation/camera_manager.h"
 #include "presentation/enviro_controller.h"
+#include "services/events_manager.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
@@ -80,6 +81,12 @@ void LevelManager::SetUpLevel() {
   std::erase_if(stages, [](const LevelStageManager* stage) { return stage->gameObject().destroyRequested(); });
   Stages.assign(stages.begin(), stages.end());
   for (std::size_t i = 0; i < Stages.size(); ++i) Stages[i]->SetIndex(static_cast<int>(i));
+  // A stage's victory report is followed by the next one's start while a stage follows.
+  if (EventsManager* events = world().FindObjectOfType<EventsManager>()) {
+    events->StageCount = [level = engine::Ref<LevelManager>(*this)] {
+      return level ? static_cast<int>(level->Stages.size()) : 0;
+    };
+  }
 
   if (GameManager::instance()->IsRevive) {
     // A revive follows a lost stage: the army is empty, so it is rebuilt as that stage began.

@@ -23,7 +23,7 @@ class EventsManager : public engine::Component {
   std::map<int, std::string> A_CollectedCoinsTokensDictionary;
   static inline std::string A_RVWatched;
   static inline std::string A_AllSkinsUnlocked;
-  // The number of stages of the level being played; the level sets it.
+  // The number of stages of the level being played; the level sets it as it gathers them.
   std::function<int()> StageCount;
 
   // Rebuilds the tables from the deployment settings, then listens.

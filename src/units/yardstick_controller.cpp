@@ -10,6 +10,7 @@
 #include "level/level_manager.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/log/log.h"
 #include "platform/math/motion.h"
 #include "platform/math/rotation.h"
 #include "platform/tween/transform_tweens.h"
@@ -99,17 +100,22 @@ std::size_t YardstickController::FirstStanding() const {
   return static_cast<std::size_t>(standing - Units.begin());
 }
 
-float YardstickController::GetYardstickMultiplier() const {
+std::optional<std::size_t> YardstickController::ReachedSegment(std::size_t count) const {
   const std::size_t k = FirstStanding();
-  if (k == Units.size()) return Multipliers.back();
-  return k == 0 ? 1.0f : Multipliers[k - 1];
+  if ((k == 0 && !Units.empty()) || count == 0) return std::nullopt;
+  return (k == Units.size() ? count : std::min(k, count)) - 1;
+}
+
+float YardstickController::GetYardstickMultiplier() const {
+  if (const std::optional<std::size_t> reached = ReachedSegment(Multipliers.size())) return Multipliers[*reached];
+  if (Multipliers.empty()) engine::log::Error("The yardstick has no multipliers: its multiplier is 1");
+  return 1.0f;
 }
 
 void YardstickController::OnYardstickEnd() {
-  const std::size_t k = FirstStanding();
-  if (k == 0 && !Units.empty()) return;
-  const std::size_t reached = k == Units.size() ? MultiplierTexts.size() - 1 : k - 1;
-  engine::Text* label = MultiplierTexts.at(reached).Get();
+  const std::optional<std::size_t> reached = ReachedSegment(MultiplierTexts.size());
+  if (!reached) return;
+  engine::Text* label = MultiplierTexts[*reached].Get();
   if (!label) return;
   label->SetColor(MultiplierColor);
   engine::PunchScale(label->transform(), glm::vec3(0.5f), 0.5f, 0, 0.0f);

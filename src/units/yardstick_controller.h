@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -61,6 +62,10 @@ class YardstickController : public engine::Component {
  private:
   // Index of the first enemy still standing; Units.size() when every one is beaten.
   std::size_t FirstStanding() const;
+  // Of `count` entries that follow the segments, the one the run reached: the last when every enemy
+  // is beaten or the run passed the last segment; none while the first enemy stands or when there
+  // are no entries.
+  std::optional<std::size_t> ReachedSegment(std::size_t count) const;
   YardstickEnemyUnit& CreateUnit(std::size_t index);
 
   static inline engine::Ref<YardstickController> _instance;

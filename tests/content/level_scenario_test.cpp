@@ -1,11 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "flow/game_manager.h"
 #include "flow/level_load_manager.h"
 #include "foundation/gameplay_configuration.h"
 #include "platform/allocation_counter.h"
+#include "platform/log/log_capture.h"
 #include "level/bushes.h"
 #include "level/level_manager.h"
 #include "level/level_stage_manager.h"
@@ -13,6 +19,7 @@
 #include "level/starting_point.h"
 #include "level/tower.h"
 #include "content/main_scene_fixture.h"
+#include "services/sdk_manager.h"
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
 #include "units/unit_movement.h"
@@ -35,7 +42,27 @@ class LevelScenario : public test::MainSceneTest {
       if (T* found = dynamic_cast<T*>(point.Get())) return found;
     return nullptr;
   }
-
+  // The level's starts and victories reported to the analytics service so far, as "event id".
+  std::vector<std::string> LevelReports() const {
+    std::vector<std::string> reports;
+    std::ifstream in(folder.path() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json record = nlohmann::json::parse(line);
+      const std::string event = record.at("event");
+      if (event == "level_started" || event == "level_victory")
+        reports.push_back(event + " " + record.at("params").at("Level_id").get<std::string>());
+    }
+    return reports;
+  }
+  // Sends the current stage's army through its left tower to the enemy group.
+  void WinStageByTheLeftTower() {
+    LevelStageManager& stage = level->CurrentStage();
+    Tower* left = nullptr;
+    for (const engine::Ref<PathPoint>& point : stage.PathPoints)
+      if (auto* tower = dynamic_cast<Tower*>(point.Get()); tower && tower->transform().position().x < stage.transform().position().x) left = tower;
+    ASSERT_NE(left, nullptr);
+    level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(*left), engine::Ref<PathPoint>(*stage.EndPoint)});
+  }
 };
 
 TEST_F(LevelScenario, TheFirstLevelStandsBehindTheMenuAndItsSoldierWalksTheDrawnRoute) {
@@ -177,12 +204,7 @@ TEST_F(LevelScenario, TheRealGameAllocatesNothingWhileAnArmyWalks) {
 TEST_F(LevelScenario, AReviveOnTheSecondStageRebuildsTheArmyThatBeganIt) {
   ShowLevel(5);  // fork_in_the_road, then twin_rivers
   StartFromMenu();
-  LevelStageManager& first = level->CurrentStage();
-  Tower* left = nullptr;
-  for (const engine::Ref<PathPoint>& point : first.PathPoints)
-    if (auto* tower = dynamic_cast<Tower*>(point.Get()); tower && tower->transform().position().x < 0) left = tower;
-  ASSERT_NE(left, nullptr);
-  level->SetPath({first.StartPoint, engine::Ref<PathPoint>(*left), engine::Ref<PathPoint>(*first.EndPoint)});
+  ASSERT_NO_FATAL_FAILURE(WinStageByTheLeftTower());
   ASSERT_TRUE(StepUntil([&] { return level->StageNumber == 1 && level->State == LevelState::WaitingForPath; }, 60));
   std::vector<std::pair<int, int>> began;
   for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits) began.emplace_back(unit->Level, unit->PowerLevel);
@@ -206,6 +228,31 @@ TEST_F(LevelScenario, AReviveOnTheSecondStageRebuildsTheArmyThatBeganIt) {
   }
   EXPECT_EQ(level->CurrentStage().StartPoint->NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size()));
   EXPECT_TRUE(level->CurrentStage().EndPoint->CurentStage);
+}
+
+// A won stage that another follows reports its victory, then the next stage's start.
+TEST_F(LevelScenario, AStageWonMidLevelIsFollowedByTheStartOfTheNext) {
+  ASSERT_TRUE(SDKManager::instance()->ServicesActive());
+  ShowLevel(5);  // two stages
+  StartFromMenu();
+  ASSERT_NO_FATAL_FAILURE(WinStageByTheLeftTower());
+  ASSERT_TRUE(StepUntil([&] { return level->StageNumber == 1 && level->State == LevelState::WaitingForPath; }, 60));
+  EXPECT_THAT(LevelReports(), testing::ElementsAre("level_started 6.1", "level_victory 6.1", "level_started 6.2"));
+}
+
+// The cheat panel's level change: the level of the stored number is built at once behind the
+// menu, without a change of state, and the menu's tap plays it.
+TEST_F(LevelScenario, ReloadLevelBuildsTheStoredLevelWithoutAChangeOfState) {
+  ASSERT_EQ(StageZ(), (std::vector<float>{-11}));
+  game->Progress.Level = 5;
+  engine::LogCapture log;
+  game->ReloadLevel();
+  Step();
+  EXPECT_EQ(StageZ(), (std::vector<float>{-11, 14}));
+  EXPECT_EQ(game->GameState(), GameState::Menu);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "GameManager state change"));
+  StartFromMenu();
+  EXPECT_EQ(level->Stages.size(), 2u);
 }
 
 }  // namespace
