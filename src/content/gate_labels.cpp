@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/looks/mesh_part.h"
+#include "level/gate_rules.h"
 #include "platform/core/world.h"
 #include "platform/ui/camera_projector.h"
 #include "platform/ui/image.h"
@@ -43,8 +44,10 @@ engine::RectTransform& AddElement(engine::GameObject& parent, const std::string&
 
 // Which panels GateGUI::Setup will show, so the row can be centred on them.
 std::array<bool, 4> ShownPanels(const Gate& gate) {
-  return {gate.Has_RemoveUnits() || gate.Has_DivideUnits(), gate.Has_AddCoins(), gate.Has_AddUnits() || gate.Has_MultiplyUnits(),
-          gate.Has_MergeUnits()};
+  std::array<bool, 4> shown{};
+  for (const GateEffectKind& kind : kGateEffectKinds)
+    if (HasFlag(gate.Type, kind.Flag) && kind.Panel > 0) shown[static_cast<std::size_t>(kind.Panel - 1)] = true;
+  return shown;
 }
 
 }  // namespace

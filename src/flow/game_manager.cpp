@@ -6,6 +6,7 @@
 #include "flow/player_progress_helper.h"
 #include "flow/year_one_minutes.h"
 #include "foundation/hierarchy_tools.h"
+#include "foundation/math_helper.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "foundation/scene_names.h"
@@ -128,13 +129,13 @@ void GameManager::OnLevelWin() {
 void GameManager::OnLevelLose() { SetGameState(tt::GameState::GameOverLose); }
 
 void GameManager::AddCoins(int coins) {
-  Progress.coins += coins;
-  Progress.allCoinsCollected += coins;
+  Progress.coins = MathHelper::SaturatingAdd(Progress.coins, coins);
+  Progress.allCoinsCollected = MathHelper::SaturatingAdd(Progress.allCoinsCollected, coins);
   Messenger<>::Broadcast(Message::OnCurrencyUpdated);
 }
 
 void GameManager::SpendCoins(int coins) {
-  Progress.coins = std::max(0, Progress.coins - coins);
+  Progress.coins = std::max(0, MathHelper::SaturatingSubtract(Progress.coins, coins));
   Messenger<>::Broadcast(Message::OnCurrencyUpdated);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,7 +44,11 @@ class JsonField {
   std::vector<T> List() const;
   // A text that must be one of the names.
   template <class E>
-  E Enum(std::initializer_list<std::pair<std::string_view, E>> names) const;
+  E Enum(std::initializer_list<std::pair<std::string_view, E>> names) const {
+    return Enum(std::span<const std::pair<std::string_view, E>>(names.begin(), names.size()));
+  }
+  template <class E>
+  E Enum(std::span<const std::pair<std::string_view, E>> names) const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -81,7 +86,7 @@ std::vector<T> JsonField::List() const {
 }
 
 template <class E>
-E JsonField::Enum(std::initializer_list<std::pair<std::string_view, E>> names) const {
+E JsonField::Enum(std::span<const std::pair<std::string_view, E>> names) const {
   const std::string text = As<std::string>();
   std::string choices;
   for (const auto& [name, value] : names) {

@@ -12,6 +12,13 @@ struct MathHelper {
   // The remainder by 360 (sign of the angle), minus 360 when above 180. Angles below -180
   // keep their remainder: -270 stays -270.
   static float NormalizeAngle180(float eulerAngle);
+
+  // Integer sums that stop at the int limits instead of wrapping: counts of coins, power taken.
+  static int SaturatingAdd(int a, int b);
+  static int SaturatingSubtract(int a, int b);
+  // The nearest int, exact halves to the even one; values beyond the int range give its limit,
+  // NaN gives 0.
+  static int SaturatingRound(float value);
 };
 
 struct Vector3Extensions {

@@ -5,8 +5,8 @@
 
 #include "flow/economy_manager.h"
 #include "level/bushes_gui.h"
+#include "level/gate_rules.h"
 #include "level/level_manager.h"
-#include "level/surplus_units.h"
 #include "platform/core/transform.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
@@ -76,12 +76,10 @@ void Bushes::AddUnits(const PlayerUnit& runningUnit) {
 }
 
 void Bushes::RemoveUnits(PlayerUnit& unit) {
-  if (_unitsRemoved >= UnitsToRemove) return;
-  const int quota = UnitsToRemove - _unitsRemoved;
-  const int power = unit.PowerLevel;
-  _unitsRemoved += power;
+  const Removal removal = TakePower(UnitsToRemove, _unitsRemoved, unit.PowerLevel);
+  if (!removal.Taken) return;
   // The surplus walks on as new soldiers, made while the one they come from still walks.
-  if (power > quota) ReturnSurplus(power - quota, [&](int level) { Join(SpawnUnit(level), unit); });
+  ReturnSurplus(removal.Surplus, PoolManager::instance()->Levels(), [&](int level) { Join(SpawnUnit(level), unit); });
   unit.RemoveUnit(true);
   if (GUI) GUI->UpdateMinus(UnitsToRemove - _unitsRemoved);
   if (_unitsRemoved >= UnitsToRemove && GUI) GUI->HidePanels();

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "foundation/component_extensions.h"
-#include "foundation/gameplay_configuration.h"
 #include "level/gate_gui.h"
 #include "level/level_manager.h"
-#include "level/surplus_units.h"
 #include "level/tower.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -16,9 +14,7 @@
 
 namespace tt {
 
-Gate::OngoingMerge::OngoingMerge(int level)
-    : Level(level),
-      UnitsToMegre(static_cast<std::size_t>(GameplayConfiguration::instance().UnitsNeededToMerge.at(static_cast<std::size_t>(level)))) {}
+Gate::OngoingMerge::OngoingMerge(int level, int size) : Level(level), UnitsToMegre(static_cast<std::size_t>(size)) {}
 
 void Gate::OngoingMerge::AddUnit(PlayerUnit& unit) {
   if (Full) return;
@@ -50,64 +46,33 @@ void Gate::HidePanels() {
 }
 
 void Gate::OnUnit(PlayerUnit& unit) {
-  if (Has_AddUnits()) AddUnits();
-  if (Has_RemoveUnits()) RemoveUnits(unit);
-  if (Has_MultiplyUnits()) MultiplyUnits(unit);
-  if (Has_DivideUnits()) DivideUnits(unit);
-  if (Has_AddCoins()) AddCoins();
+  // The soldier as it entered: copies made after its removal still copy it.
+  const int level = unit.Level;
+  const int power = unit.PowerLevel;
+  const GateVisit visit = EnterGate(*this, _tally, power);
+  for (int i = 0; i < visit.UnitsToAdd; ++i) CreateUnit(AddUnitType);
+  if (Has_AddUnits()) HidePanels();
+  if (visit.Dies()) unit.RemoveUnit(true);
+  ReturnSurplus(visit.Surplus, PoolManager::instance()->Levels(), [this](int made) { CreateUnit(made); });
+  if (visit.Removed) {
+    if (GUI) GUI->UpdateMinus(UnitsToRemove - _tally.UnitsRemoved);
+    if (_tally.UnitsRemoved >= UnitsToRemove) HidePanels();
+  }
+  for (int i = 0; i < visit.Copies; ++i) CreateUnit(level, power);
+  if (Has_MultiplyUnits()) EverythingDone = true;
+  if (visit.PaysCoins) LevelManager::instance()->AddCoins(CoinsToAdd);
 }
 
-PlayerUnit& Gate::CreateUnit(int level) {
+PlayerUnit& Gate::CreateUnit(int level, std::optional<int> copiedPower) {
   PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, nullptr);
+  if (copiedPower) {
+    unit.PowerLevel = *copiedPower;
+    unit.Clear();
+  }
   unit.CreatedBy = _tower->gameObject();
   _tower->AddUnit(unit);
   LevelManager::instance()->AddUnit(unit);
   return unit;
-}
-
-void Gate::AddUnits() {
-  if (_unitsAdded < UnitsToAdd && UnitsToAdd > 0) {
-    for (int i = 0; i < UnitsToAdd; ++i) {
-      CreateUnit(AddUnitType);
-      ++_unitsAdded;
-    }
-  }
-  HidePanels();
-}
-
-void Gate::RemoveUnits(PlayerUnit& unit) {
-  if (_unitsRemoved >= UnitsToRemove) return;
-  const int quota = UnitsToRemove - _unitsRemoved;
-  const int power = unit.PowerLevel;
-  unit.RemoveUnit(true);
-  _unitsRemoved += power;
-  // What the soldier had beyond the quota comes back as soldiers, the strongest that fit first.
-  ReturnSurplus(power - quota, [this](int level) { CreateUnit(level); });
-  if (GUI) GUI->UpdateMinus(UnitsToRemove - _unitsRemoved);
-  if (_unitsRemoved >= UnitsToRemove) HidePanels();
-}
-
-void Gate::MultiplyUnits(PlayerUnit& unit) {
-  for (int i = 1; i < Multiplier; ++i) {
-    PlayerUnit& copy = PoolManager::instance()->SpawnUnit(unit.Level, nullptr);
-    copy.PowerLevel = unit.PowerLevel;
-    copy.Clear();
-    copy.CreatedBy = _tower->gameObject();
-    _tower->AddUnit(copy);
-    LevelManager::instance()->AddUnit(copy);
-  }
-  EverythingDone = true;
-}
-
-void Gate::DivideUnits(PlayerUnit& unit) {
-  if (_divideCounter > 0) unit.RemoveUnit(true);
-  if (++_divideCounter >= Divider) _divideCounter = 0;
-}
-
-void Gate::AddCoins() {
-  if (_coinsAdded || (Has_RemoveUnits() && _unitsRemoved < UnitsToRemove)) return;
-  _coinsAdded = true;
-  LevelManager::instance()->AddCoins(CoinsToAdd);
 }
 
 void Gate::Update() {
@@ -121,15 +86,16 @@ void Gate::Update() {
 }
 
 void Gate::CollectMerges() {
+  const SoldierLevels levels = PoolManager::instance()->Levels();
   for (const engine::Ref<PlayerUnit>& ref : _tower->UnitsInside) {
     PlayerUnit& unit = *ref;
     if (unit.IsBeingMerged) continue;
-    // The strongest soldiers have no stronger kind to become.
-    if (static_cast<std::size_t>(unit.Level) + 1 >= PoolManager::instance()->PlayerUnitPool.size()) continue;
+    const int size = levels.MergeSize(unit.Level);
+    if (size == 0) continue;
     const auto open = std::find_if(_notFullmerges.begin(), _notFullmerges.end(),
                                    [&](const OngoingMerge& merge) { return merge.Level == unit.Level; });
     if (open == _notFullmerges.end()) {
-      _notFullmerges.emplace_back(unit.Level);
+      _notFullmerges.emplace_back(unit.Level, size);
       _notFullmerges.back().AddUnit(unit);
       if (_notFullmerges.back().Full) {  // a single soldier makes a merge of its level
         _fullmerges.push_back(std::move(_notFullmerges.back()));

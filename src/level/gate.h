@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/gate_type.h"
+#include "level/gate_rules.h"
 #include "level/stage_data.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -21,7 +23,8 @@ class Gate : public engine::Component, public GateEffect {
   // Soldiers of one level being collected for a merge.
   class OngoingMerge {
    public:
-    explicit OngoingMerge(int level);
+    // `size`: how many soldiers of `level` the merge takes, at least 1.
+    OngoingMerge(int level, int size);
 
     int Level;
     std::vector<engine::Ref<PlayerUnit>> UnitsToMegre;
@@ -55,13 +58,9 @@ class Gate : public engine::Component, public GateEffect {
   void OnUnit(PlayerUnit& unit);
 
  private:
-  void AddUnits();
-  void RemoveUnits(PlayerUnit& unit);
-  void MultiplyUnits(PlayerUnit& unit);
-  void DivideUnits(PlayerUnit& unit);
-  void AddCoins();
-  // A soldier made here: it joins the tower and the army without passing the gate.
-  PlayerUnit& CreateUnit(int level);
+  // A soldier made here: it joins the tower and the army without passing the gate. A copy gets the
+  // power of the soldier it copies and stands still.
+  PlayerUnit& CreateUnit(int level, std::optional<int> copiedPower = std::nullopt);
   void CollectMerges();
   void GatherMerges();
   void CarryOut(int level, std::vector<engine::Ref<PlayerUnit>> units);
@@ -69,10 +68,7 @@ class Gate : public engine::Component, public GateEffect {
   void HidePanels();
 
   engine::Ref<Tower> _tower;
-  int _unitsAdded = 0;
-  int _unitsRemoved = 0;
-  int _divideCounter = 0;
-  bool _coinsAdded = false;
+  GateTally _tally;
   double _waitStart = -1.0;
   std::vector<OngoingMerge> _notFullmerges;
   std::vector<OngoingMerge> _fullmerges;

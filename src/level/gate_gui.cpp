@@ -1,6 +1,7 @@
 #include "level/gate_gui.h"
 
 #include "level/gate.h"
+#include "level/gate_rules.h"
 #include "platform/log/format.h"
 
 namespace tt {
@@ -15,27 +16,11 @@ void GateGUI::Write(int panel, std::string text) {
 
 void GateGUI::Setup(const Gate& gate) {
   HidePanels();
-  if (gate.Has_RemoveUnits()) {
-    Show(1, true);
-    Write(1, engine::Format("-{0}", gate.UnitsToRemove));
+  for (const GateEffectKind& kind : kGateEffectKinds) {
+    if (!HasFlag(gate.Type, kind.Flag) || kind.Panel == 0) continue;
+    Show(kind.Panel, true);
+    if (!kind.Label.empty()) Write(kind.Panel, engine::Format(kind.Label, gate.*kind.Number));
   }
-  if (gate.Has_DivideUnits()) {
-    Show(1, true);
-    Write(1, engine::Format("÷{0}", gate.Divider));
-  }
-  if (gate.Has_AddCoins()) {
-    Show(2, true);
-    Write(2, engine::Format("+{0}", gate.CoinsToAdd));
-  }
-  if (gate.Has_AddUnits()) {
-    Show(3, true);
-    Write(3, engine::Format("+{0}", gate.UnitsToAdd));
-  }
-  if (gate.Has_MultiplyUnits()) {
-    Show(3, true);
-    Write(3, engine::Format("X{0}", gate.Multiplier));
-  }
-  if (gate.Has_MergeUnits()) Show(4, true);
   // The panels show text only.
   for (const engine::Ref<engine::Image>& icon : Icons)
     if (icon) icon->gameObject().SetActive(false);
@@ -45,6 +30,9 @@ void GateGUI::HidePanels() {
   for (int panel = 1; panel <= 4; ++panel) Show(panel, false);
 }
 
-void GateGUI::UpdateMinus(int minusLeft) { Write(1, engine::Format("-{0}", minusLeft)); }
+void GateGUI::UpdateMinus(int minusLeft) {
+  const GateEffectKind& removal = KindOf(GateType::RemoveUnits);
+  Write(removal.Panel, engine::Format(removal.Label, minusLeft));
+}
 
 }  // namespace tt

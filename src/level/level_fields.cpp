@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "level/gate_rules.h"
 #include "platform/storage/whole_file.h"
 
 namespace tt {
@@ -50,32 +51,18 @@ engine::CurvePath ReadCurve(const JsonField& points) {
 }
 
 GateEffect ReadGateEffect(const JsonField& owner) {
+  static constexpr auto kNames = GateEffectNames();
   const JsonField types = owner["Type"];
   if (types.Size() == 0) types.Fail("should name at least one effect");
   int flags = 0;
-  for (std::size_t i = 0; i < types.Size(); ++i) {
-    flags |= static_cast<int>(types[i].Enum<GateType>({
-        {"AddUnits", GateType::AddUnits},
-        {"MultiplyUnits", GateType::MultiplyUnits},
-        {"RemoveUnits", GateType::RemoveUnits},
-        {"DivideUnits", GateType::DivideUnits},
-        {"MergeUnits", GateType::MergeUnits},
-        {"AddCoins", GateType::AddCoins},
-        {"RemoveCoins", GateType::RemoveCoins},
-        {"Boost", GateType::Boost},
-    }));
-  }
+  for (std::size_t i = 0; i < types.Size(); ++i)
+    flags |= static_cast<int>(types[i].Enum<GateType>(kNames));
   GateEffect effect;
   effect.Type = static_cast<GateType>(flags);
-  // A multiplier of 1 or a divider of 1 would show a gate that does nothing.
-  if (HasFlag(effect.Type, GateType::AddUnits)) {
-    effect.UnitsToAdd = IntAtLeast(owner["UnitsToAdd"], 1);
-    effect.AddUnitType = owner["AddUnitType"].Present() ? IntAtLeast(owner["AddUnitType"], 0) : 0;
-  }
-  if (HasFlag(effect.Type, GateType::MultiplyUnits)) effect.Multiplier = IntAtLeast(owner["Multiplier"], 2);
-  if (HasFlag(effect.Type, GateType::RemoveUnits)) effect.UnitsToRemove = IntAtLeast(owner["UnitsToRemove"], 1);
-  if (HasFlag(effect.Type, GateType::DivideUnits)) effect.Divider = IntAtLeast(owner["Divider"], 2);
-  if (HasFlag(effect.Type, GateType::AddCoins)) effect.CoinsToAdd = IntAtLeast(owner["CoinsToAdd"], 1);
+  for (const GateEffectKind& kind : kGateEffectKinds)
+    if (HasFlag(effect.Type, kind.Flag) && kind.Number) effect.*kind.Number = IntAtLeast(owner[kind.NumberName], kind.Minimum);
+  // The level of the added soldiers is the one number an effect may leave out.
+  if (HasFlag(effect.Type, GateType::AddUnits) && owner["AddUnitType"].Present()) effect.AddUnitType = IntAtLeast(owner["AddUnitType"], 0);
   return effect;
 }
 

@@ -1,10 +1,10 @@
 // How a stage ends for the level manager: won, lost, or the yardstick run over; and the level's coins.
 #include <algorithm>
-#include <cmath>
 
 #include "flow/game_manager.h"
 #include "foundation/component_extensions.h"
 #include "foundation/gameplay_configuration.h"
+#include "foundation/math_helper.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "level/level_manager.h"
@@ -18,7 +18,10 @@
 
 namespace tt {
 
-void LevelManager::AddCoins(int coins) { _coinsThisLevel = std::min(_maxCoinsOnLevel, _coinsThisLevel + coins); }
+// The level's coins stay within [0, cap] whatever the amount; the sum saturates instead of wrapping.
+void LevelManager::AddCoins(int coins) {
+  _coinsThisLevel = std::max(0, std::min(_maxCoinsOnLevel, MathHelper::SaturatingAdd(_coinsThisLevel, coins)));
+}
 
 void LevelManager::OnStageCompleted() {
   AddCoins(GameplayConfiguration::instance().CoinsPerStageWin.at(static_cast<std::size_t>(StageNumber)));
@@ -57,8 +60,7 @@ void LevelManager::OnYardstickEnd() {
     if (unit && unit->unitMovement) unit->unitMovement->StartIdleAnim();
   const float m = YardstickController::instance()->GetYardstickMultiplier();
   // In single precision, halves to the even number: 2.5 coins make 2, 3.5 make 4.
-  const int bonus = static_cast<int>(std::nearbyint(m * static_cast<float>(_coinsThisLevel)));
-  AddCoins(bonus);
+  AddCoins(MathHelper::SaturatingRound(m * static_cast<float>(_coinsThisLevel)));
   State = LevelState::StageChange;
   ComponentExtensions::Invoke(*this, [] { GameManager::instance()->OnLevelWin(); }, 1.5f);
 }

@@ -7,6 +7,7 @@
 
 #include "flow/game_state.h"
 #include "flow/singleton_behaviour.h"
+#include "level/gate_rules.h"
 #include "platform/core/object_pool.h"
 #include "platform/core/prefab.h"
 
@@ -34,6 +35,8 @@ class PoolManager : public SingletonBehaviour<PoolManager> {
 
   void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
   PlayerUnit& SpawnUnit(int level, engine::Transform* parent);
+  // The configured soldier levels that have a pool here: the ones gates and bushes may make.
+  SoldierLevels Levels() const { return SoldierLevels::Configured().UpTo(PlayerUnitPool.size()); }
   // Into the pool of the soldier's level, now or after `delaySeconds` of game time.
   void ReturnUnit(PlayerUnit& unit, float delaySeconds);
   // Takes back every soldier lent out, those due back later included.

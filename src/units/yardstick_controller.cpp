@@ -81,7 +81,7 @@ void YardstickController::ResetYardstick() {
   const std::size_t n = Segments.size();
   Multipliers.resize(std::max(Multipliers.size(), n));
   for (std::size_t k = 0; k < n; ++k)
-    Multipliers[k] = static_cast<float>(_maxMultiplier - 1) / static_cast<float>(n) * static_cast<float>(k + 1) + 1.0f;
+    Multipliers[k] = (static_cast<float>(_maxMultiplier) - 1.0f) / static_cast<float>(n) * static_cast<float>(k + 1) + 1.0f;
   for (std::size_t k = 0; k < MultiplierTexts.size() && k < n; ++k) {
     if (!MultiplierTexts[k]) continue;
     MultiplierTexts[k]->SetText(MultiplierLabel(Multipliers[k]));

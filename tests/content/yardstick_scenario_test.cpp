@@ -1,6 +1,8 @@
 // The yardstick finale of the real game: its multipliers, its speed, its throws and a whole run.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "content/main_scene_fixture.h"
@@ -60,6 +62,23 @@ TEST_F(YardstickScenario, TheMultiplierOfTheUnbrokenRunFromTheFrontRoundsTheBonu
     level->OnYardstickEnd();
     EXPECT_EQ(level->CoinsThisLevel(), c.expected) << c.coins;
     EXPECT_EQ(level->State, LevelState::StageChange);
+  }
+}
+
+TEST_F(YardstickScenario, WhateverTheMultiplierTheLevelsCoinsStayWithinTheirCap) {
+  const int cap = RemoteConfig::GetInt(RemoteConfig::EndOfLevelMaxCoins);
+  struct Case {
+    float multiplier;
+    int expected;
+  };
+  for (const Case c : {Case{1e30f, cap}, {std::numeric_limits<float>::infinity(), cap}, {std::nanf(""), 100}, {-1e30f, 0}}) {
+    ShowLevel(1);
+    StartFromMenu();
+    yardstick->Multipliers[0] = c.multiplier;
+    Touch(*yardstick->Units[0], 5);
+    level->AddCoins(100 - level->CoinsThisLevel());
+    level->OnYardstickEnd();
+    EXPECT_EQ(level->CoinsThisLevel(), c.expected) << c.multiplier;
   }
 }
 

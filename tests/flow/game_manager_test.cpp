@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <thread>
 
@@ -212,6 +213,16 @@ TEST_F(GameManagerTest, CoinsAreAddedAndSpentDownToZeroWithAnAnnouncementEach) {
   EXPECT_EQ(manager->Progress.coins, 0);
   EXPECT_EQ(manager->Progress.allCoinsCollected, 320);
   EXPECT_EQ(updates, 3);
+}
+
+TEST_F(GameManagerTest, TheBalanceAndItsTotalStopAtTheIntLimit) {
+  manager->Progress.coins = INT_MAX - 5;
+  manager->Progress.allCoinsCollected = INT_MAX - 1;
+  manager->AddCoins(10);
+  EXPECT_EQ(manager->Progress.coins, INT_MAX);
+  EXPECT_EQ(manager->Progress.allCoinsCollected, INT_MAX);
+  manager->SpendCoins(INT_MAX);
+  EXPECT_EQ(manager->Progress.coins, 0);
 }
 
 TEST_F(GameManagerTest, PauseAndQuitWriteTheSaveWithAFreshQuitTime) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "foundation/collections_extensions.h"
 #include "foundation/hierarchy_tools.h"
@@ -37,6 +39,30 @@ TEST(MathHelperTest, DirectionToIsAUnitVectorAndNaNForEqualPoints) {
   EXPECT_FLOAT_EQ(d.x, 0);
   EXPECT_TRUE(std::isnan(MathHelper::DirectionTo({1, 2, 3}, {1, 2, 3}).x));
   EXPECT_EQ(Vector3Extensions::noY({1, 2, 3}), glm::vec3(1, 0, 3));
+}
+
+TEST(MathHelperTest, SumsStopAtTheIntLimits) {
+  struct Case {
+    int a, b, sum, difference;
+  };
+  for (const Case c : {Case{2, 3, 5, -1}, {INT_MAX, 1, INT_MAX, INT_MAX - 1}, {INT_MAX, INT_MAX, INT_MAX, 0},
+                       {INT_MIN, -1, INT_MIN, INT_MIN + 1}, {INT_MIN, 1, INT_MIN + 1, INT_MIN}, {0, INT_MIN, INT_MIN, INT_MAX},
+                       {-5, INT_MAX, INT_MAX - 5, INT_MIN}}) {
+    EXPECT_EQ(MathHelper::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(MathHelper::SaturatingSubtract(c.a, c.b), c.difference) << c.a << " - " << c.b;
+  }
+}
+
+TEST(MathHelperTest, SaturatingRoundSendsHalvesToEvenAndStopsAtTheIntLimits) {
+  struct Case {
+    float value;
+    int rounded;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Case c : {Case{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {1.4f, 1}, {2147483648.0f, INT_MAX}, {1e30f, INT_MAX}, {inf, INT_MAX},
+                       {-2147483648.0f, INT_MIN}, {-1e30f, INT_MIN}, {-inf, INT_MIN}, {std::nanf(""), 0}}) {
+    EXPECT_EQ(MathHelper::SaturatingRound(c.value), c.rounded) << c.value;
+  }
 }
 
 TEST(CollectionsExtensionsTest, RandomOtherElementAlternatesOnTwoElements) {

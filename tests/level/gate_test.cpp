@@ -65,6 +65,17 @@ TEST_F(GateTest, TheSurplusComesBackAsTheStrongestSoldiersBelowIt) {
   EXPECT_EQ(InTower(), (std::map<int, int>{{0, 2}, {2, 1}}));
 }
 
+TEST_F(GateTest, ASoldierTheRemovalTookIsStillCopiedWithThePowerItCameWith) {
+  Play([](Gate& gate) {
+    gate.Type = GateType::RemoveUnits | GateType::MultiplyUnits;
+    gate.UnitsToRemove = 2;
+    gate.Multiplier = 2;
+  });
+  Passes(6, 1);  // 2 taken, 4 back as level-0 soldiers, and one copy of power 6
+  EXPECT_EQ(InTower(), (std::map<int, int>{{0, 4}, {1, 1}}));
+  EXPECT_EQ(ArmyPower(), 4 + 6) << "the copy has the soldier's power, not its level's";
+}
+
 TEST_F(GateTest, DivisionLetsTheFirstOfEveryGroupPass) {
   Play([](Gate& gate) {
     gate.Type = GateType::RemoveUnits | GateType::DivideUnits;

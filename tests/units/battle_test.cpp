@@ -1,6 +1,7 @@
 // Battles at the enemy group and what a stage's end brings: coins, the next stage, the win or the loss.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "foundation/gameplay_configuration.h"
@@ -106,6 +107,22 @@ TEST_F(BattleTest, CoinsOfEverySourceStopAtTheCap) {
   level->AddCoins(kCap - 10);
   level->AddCoins(25);
   EXPECT_EQ(level->CoinsThisLevel(), kCap);
+}
+
+TEST_F(BattleTest, TheLevelsCoinsSaturateBetweenNothingAndTheCap) {
+  struct Case {
+    std::int64_t cap;
+    int start, amount, expected;
+  };
+  for (const Case c : {Case{INT_MAX, INT_MAX - 5, 10, INT_MAX}, {INT_MAX, 10, INT_MAX, INT_MAX}, {kCap, 90, INT_MAX, kCap},
+                       {INT_MAX, 50, INT_MIN, 0}}) {
+    services.remoteConfig.SetDefaults({{std::string(RemoteConfig::EndOfLevelMaxCoins), c.cap}});
+    level->OnRemoteConfigLoaded();
+    level->AddCoins(-level->CoinsThisLevel());
+    level->AddCoins(c.start);
+    level->AddCoins(c.amount);
+    EXPECT_EQ(level->CoinsThisLevel(), c.expected) << "cap " << c.cap << ": " << c.start << " + " << c.amount;
+  }
 }
 
 class TwoStageTest : public BattleTest {

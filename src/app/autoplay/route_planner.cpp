@@ -1,18 +1,16 @@
 #include "app/autoplay/route_planner.h"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <stdexcept>
 
 #include "foundation/gameplay_configuration.h"
-#include "level/surplus_units.h"
+#include "level/gate_rules.h"
 
 namespace tt {
 namespace {
 
 int PowerOf(int level) { return GameplayConfiguration::instance().PowerOfLevel(level); }
-int LevelCount() { return static_cast<int>(GameplayConfiguration::instance().UnitsPowerLevels.size()); }
 
 PlannedSoldier Soldier(int level) { return {level, PowerOf(level)}; }
 
@@ -22,45 +20,29 @@ int Total(const std::vector<PlannedSoldier>& army) {
 
 // Soldiers enter weakest first, each meeting the gate's effects in their fixed order.
 std::vector<PlannedSoldier> ThroughGate(const GateEffect& gate, std::vector<PlannedSoldier> army) {
+  const SoldierLevels levels = SoldierLevels::Configured();
   std::stable_sort(army.begin(), army.end(), [](const PlannedSoldier& a, const PlannedSoldier& b) { return a.PowerLevel < b.PowerLevel; });
   std::vector<PlannedSoldier> out;
-  bool added = false;
-  int removed = 0;
-  int divideCounter = 0;
+  GateTally tally;
   for (const PlannedSoldier& soldier : army) {
-    if (HasFlag(gate.Type, GateType::AddUnits) && !added) {
-      added = true;
-      for (int i = 0; i < gate.UnitsToAdd; ++i) out.push_back(Soldier(gate.AddUnitType));
-    }
-    bool alive = true;
-    if (HasFlag(gate.Type, GateType::RemoveUnits) && removed < gate.UnitsToRemove) {
-      const int quota = gate.UnitsToRemove - removed;
-      removed += soldier.PowerLevel;
-      alive = false;
-      if (soldier.PowerLevel > quota) ReturnSurplus(soldier.PowerLevel - quota, [&](int level) { out.push_back(Soldier(level)); });
-    }
-    if (HasFlag(gate.Type, GateType::MultiplyUnits))
-      for (int i = 1; i < gate.Multiplier; ++i) out.push_back(soldier);
-    if (HasFlag(gate.Type, GateType::DivideUnits)) {
-      if (divideCounter > 0) alive = false;
-      if (++divideCounter >= gate.Divider) divideCounter = 0;
-    }
-    if (alive) out.push_back(soldier);
+    const GateVisit visit = EnterGate(gate, tally, soldier.PowerLevel);
+    for (int i = 0; i < visit.UnitsToAdd; ++i) out.push_back(Soldier(gate.AddUnitType));
+    if (!visit.Dies()) out.push_back(soldier);
+    ReturnSurplus(visit.Surplus, levels, [&](int level) { out.push_back(Soldier(level)); });
+    out.insert(out.end(), static_cast<std::size_t>(visit.Copies), soldier);
   }
   if (HasFlag(gate.Type, GateType::MergeUnits)) {
-    const std::vector<int>& needed = GameplayConfiguration::instance().UnitsNeededToMerge;
-    std::map<int, int> counts;
-    std::vector<PlannedSoldier> merged;
-    for (const PlannedSoldier& soldier : out) ++counts[soldier.Level];
-    for (int level = 0; level < LevelCount(); ++level) {
-      const int need = level < static_cast<int>(needed.size()) ? needed[static_cast<std::size_t>(level)] : 0;
-      if (level + 1 < LevelCount() && need > 0) {
-        counts[level + 1] += counts[level] / need;
-        counts[level] %= need;
-      }
-      for (int i = 0; i < counts[level]; ++i) merged.push_back(Soldier(level));
+    // The merges leave soldiers of their levels' own power.
+    std::vector<int> counts;
+    for (const PlannedSoldier& soldier : out) {
+      const std::size_t level = static_cast<std::size_t>(soldier.Level);
+      if (level >= counts.size()) counts.resize(level + 1, 0);
+      ++counts[level];
     }
-    out = std::move(merged);
+    MergeAll(counts, levels);
+    out.clear();
+    for (std::size_t level = 0; level < counts.size(); ++level)
+      out.insert(out.end(), static_cast<std::size_t>(counts[level]), Soldier(static_cast<int>(level)));
   }
   return out;
 }
