@@ -21,7 +21,8 @@
 // The army's bookkeeping as it grows and shrinks: N soldiers of mixed levels join the army in one
 // point (each queues by power), then leave it weakest first, then die; or die while they stand
 // in it, in the order they came. The cost per soldier stays flat only if no step searches or
-// shifts the army's lists.
+// shifts a list as long as the army: the point's queue, the army list, the stage's children
+// and the listeners of the game-state event that every soldier out of its pool joins.
 namespace {
 
 // The levels arrive mixed, so most soldiers queue in front of stronger ones.

@@ -78,7 +78,7 @@ void OnListenerRemoving(std::string_view eventType, EventTable::const_iterator f
     throw ListenerException(Concat({"Attempting to remove listener for type ", eventType,
                                     " but Messenger doesn't know about this event type."}));
   }
-  // Keys go with their last listener, so this only guards the front() below against a broken table.
+  // Keys go with their last listener, so this only guards the signature below against a broken table.
   if (found->second.size() == 0) {
     throw ListenerException(Concat(
         {"Attempting to remove listener with for event type ", eventType, " but current listener is null."}));

@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 // Objects owned in order: a transform's children, a scene's roots. Every object knows its slot
-// here, so one leaves in O(1) however many siblings it has (a stage holds the whole army): it
+// here, so one leaves in O(1) however many siblings it has (a parent may hold thousands): it
 // leaves a hole, closed up before the list is next read by position, or once the holes outnumber
 // the objects. The last object leaves without a hole, so emptying from the back never closes up.
 class OwnedObjects {
