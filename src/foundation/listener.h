@@ -13,6 +13,9 @@ class Listener {
   virtual ~Listener() = default;
   virtual const ListenerSignature& Signature() const = 0;
   virtual bool Equals(const Listener& other) const = 0;
+  // What equal listeners share, so a removal looks among a few rather than every listener: the
+  // receiver, or the function of a listener without one.
+  virtual const void* Key() const = 0;
 };
 
 template <class TSignature>
@@ -38,6 +41,7 @@ class MethodListener final : public TypedListener<TReturn(Args...)> {
     const auto* same = dynamic_cast<const MethodListener*>(&other);
     return same != nullptr && same->_receiver == _receiver && same->_method == _method;
   }
+  const void* Key() const override { return _receiver; }
 
  private:
   Receiver* _receiver;
@@ -56,6 +60,7 @@ class FunctionListener final : public TypedListener<TReturn(Args...)> {
     const auto* same = dynamic_cast<const FunctionListener*>(&other);
     return same != nullptr && same->_function == _function;
   }
+  const void* Key() const override { return reinterpret_cast<const void*>(_function); }
 
  private:
   Function* _function;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "foundation/messenger_exceptions.h"
@@ -12,7 +13,44 @@
 namespace tt {
 namespace {
 
-using ListenerList = std::vector<ListenerHandle>;
+// One event's listeners in the order added. A removal leaves a null in its place, closed up once
+// the holes outnumber the listeners, and the listeners are indexed by key: soldiers that listen
+// while they are out of their pool come and go by the thousand, and none of them waits for a walk
+// over all the others.
+struct ListenerList {
+  const ListenerSignature* signature = nullptr;  // the one all of them share
+  std::vector<ListenerHandle> entries;
+  std::size_t holes = 0;
+  std::unordered_multimap<const void*, std::size_t> byKey;  // entry index of each listener
+
+  std::size_t size() const { return entries.size() - holes; }
+
+  void Add(ListenerHandle listener) {
+    signature = &listener->Signature();
+    byKey.emplace(listener->Key(), entries.size());
+    entries.push_back(std::move(listener));
+  }
+
+  // The last listener equal to `handler`, if there is one.
+  void RemoveLast(const Listener& handler) {
+    const auto [from, to] = byKey.equal_range(handler.Key());
+    auto last = to;
+    for (auto at = from; at != to; ++at)
+      if (entries[at->second]->Equals(handler) && (last == to || at->second > last->second)) last = at;
+    if (last == to) return;
+    entries[last->second] = nullptr;
+    ++holes;
+    byKey.erase(last);
+    if (holes > size()) CloseHoles();
+  }
+
+  void CloseHoles() {
+    std::erase(entries, nullptr);
+    holes = 0;
+    byKey.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) byKey.emplace(entries[i]->Key(), i);
+  }
+};
 using EventTable = std::map<std::string, ListenerList, std::less<>>;
 
 EventTable& Table() {
@@ -27,7 +65,7 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 }
 
 void OnListenerAdding(std::string_view eventType, const ListenerList& listeners, const Listener& listener) {
-  const ListenerSignature& current = listeners.front()->Signature();
+  const ListenerSignature& current = *listeners.signature;
   if (current != listener.Signature()) {
     throw ListenerException(Concat({"Attempting to add listener with inconsistent signature for event type ",
                                     eventType, ". Current listeners have type ", current.name,
@@ -40,12 +78,12 @@ void OnListenerRemoving(std::string_view eventType, EventTable::const_iterator f
     throw ListenerException(Concat({"Attempting to remove listener for type ", eventType,
                                     " but Messenger doesn't know about this event type."}));
   }
-  // Keys go with their last listener, so this only guards the front() below against a broken table.
-  if (found->second.empty()) {
+  // Keys go with their last listener, so this only guards the signature below against a broken table.
+  if (found->second.size() == 0) {
     throw ListenerException(Concat(
         {"Attempting to remove listener with for event type ", eventType, " but current listener is null."}));
   }
-  const ListenerSignature& current = found->second.front()->Signature();
+  const ListenerSignature& current = *found->second.signature;
   if (current != handler.Signature()) {
     throw ListenerException(Concat({"Attempting to remove listener with inconsistent signature for event type ",
                                     eventType, ". Current listeners have type ", current.name,
@@ -54,7 +92,7 @@ void OnListenerRemoving(std::string_view eventType, EventTable::const_iterator f
 }
 
 void OnListenerRemoved(EventTable::iterator found) {
-  if (found->second.empty()) Table().erase(found);
+  if (found->second.size() == 0) Table().erase(found);
 }
 
 void OnBroadcasting(std::string_view eventType, bool hasListeners, MessengerMode mode) {
@@ -74,20 +112,17 @@ void MessengerInternal::AddListener(std::string_view eventType, ListenerHandle c
   EventTable& table = Table();
   const auto found = table.find(eventType);
   if (found == table.end()) {
-    table.emplace(eventType, ListenerList{std::move(callback)});
+    table.emplace(eventType, ListenerList{}).first->second.Add(std::move(callback));
     return;
   }
   OnListenerAdding(eventType, found->second, *callback);
-  found->second.push_back(std::move(callback));
+  found->second.Add(std::move(callback));
 }
 
 void MessengerInternal::RemoveListener(std::string_view eventType, const Listener& handler) {
   const auto found = Table().find(eventType);
   OnListenerRemoving(eventType, found, handler);
-  ListenerList& listeners = found->second;
-  const auto last = std::find_if(listeners.rbegin(), listeners.rend(),
-                                 [&handler](const ListenerHandle& listener) { return listener->Equals(handler); });
-  if (last != listeners.rend()) listeners.erase(std::next(last).base());
+  found->second.RemoveLast(handler);
   OnListenerRemoved(found);
 }
 
@@ -98,8 +133,8 @@ const std::vector<ListenerHandle>* MessengerInternal::FindListeners(std::string_
   const auto found = table.find(eventType);
   OnBroadcasting(eventType, found != table.end(), mode);
   if (found == table.end()) return nullptr;
-  if (found->second.front()->Signature() != expected) throw CreateBroadcastSignatureException(eventType);
-  return &found->second;
+  if (*found->second.signature != expected) throw CreateBroadcastSignatureException(eventType);
+  return &found->second.entries;
 }
 
 void MessengerInternal::Cleanup() { Table().clear(); }

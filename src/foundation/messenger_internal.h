@@ -38,8 +38,8 @@ class MessengerInternal {
     if (const auto* listeners = FindListeners(eventType, SignatureOf<TReturn, Args...>(), mode)) {
       invocationList.reserve(listeners->size());
       for (const ListenerHandle& listener : *listeners) {
-        // The signature check above makes the downcast safe.
-        invocationList.push_back(std::static_pointer_cast<const TypedListener<TReturn(Args...)>>(listener));
+        // The signature check above makes the downcast safe. Null: a removed listener's place.
+        if (listener) invocationList.push_back(std::static_pointer_cast<const TypedListener<TReturn(Args...)>>(listener));
       }
     }
     return invocationList;
@@ -49,7 +49,7 @@ class MessengerInternal {
   static void Cleanup();
 
  private:
-  // Null when the event has no listener.
+  // Null when the event has no listener. In the order added, with null where one was removed.
   static const std::vector<ListenerHandle>* FindListeners(std::string_view eventType,
                                                           const ListenerSignature& expected,
                                                           MessengerMode mode);

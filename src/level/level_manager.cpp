@@ -161,15 +161,14 @@ void LevelManager::SetPath(const std::vector<engine::Ref<PathPoint>>& route) {
 }
 
 void LevelManager::AddUnit(PlayerUnit& unit) {
-  PlayerUnits.emplace_back(unit);
+  PlayerUnits.Add(unit);
   unit.transform().SetParent(&CurrentStage().transform());
   _powerLevel += unit.PowerLevel;
 }
 
 void LevelManager::RemoveUnit(PlayerUnit& unit) {
   // Only a member's power counts in the total, so only a member's leaves it.
-  if (std::erase_if(PlayerUnits, [&](const engine::Ref<PlayerUnit>& member) { return member.Id() == unit.Id(); }) > 0)
-    _powerLevel -= unit.PowerLevel;
+  if (PlayerUnits.Remove(unit)) _powerLevel -= unit.PowerLevel;
   if (State == LevelState::Yardstick && !PlayerUnits.empty())
     if (CameraManager* camera = CameraManager::instance()) camera->FollowTarget = PlayerUnits.front()->gameObject();
 }
@@ -224,7 +223,9 @@ engine::Routine LevelManager::SendToYardstickSequence(int fromStage) {
   while (from && from->NumberOfUnitsInside() < static_cast<int>(PlayerUnits.size())) co_await engine::NextFrame();
   if (!from || !to) co_return;
   engine::log::Info("SendUnitsToTower FROM: " + from->gameObject().name() + " TO: " + to->name());
-  PlayerUnits = from->UnitsInside.ToList();
+  PlayerUnits.clear();
+  for (const engine::Ref<PlayerUnit>& unit : from->UnitsInside)
+    if (PlayerUnit* live = unit.Get()) PlayerUnits.Add(*live);
   if (CameraManager* camera = CameraManager::instance(); camera && !PlayerUnits.empty())
     camera->FollowTarget = PlayerUnits.front()->gameObject();
   while (from && from->NumberOfUnitsInside() > 0) {

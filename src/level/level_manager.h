@@ -9,6 +9,7 @@
 #include "flow/singleton_behaviour.h"
 #include "foundation/shop_item_so.h"
 #include "foundation/unit_data.h"
+#include "level/army_list.h"
 #include "level/level_state.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -40,7 +41,7 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   std::vector<engine::Ref<PathPoint>> Path;
   std::vector<engine::Ref<LevelStageManager>> Stages;
   // Every live soldier that counts for the level; bonus soldiers join when they are released.
-  std::vector<engine::Ref<PlayerUnit>> PlayerUnits;
+  ArmyList PlayerUnits;
   const ShopItemSO* SelectedSkin = nullptr;
   int StageNumber = 0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -45,6 +47,10 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
   engine::Ref<PathPoint> destinationPathPoint;
   // Its resting spot inside the current point, until it gets there.
   std::optional<glm::vec3> InTowerPos;
+  // Where it stands in its point's queue and in the army list, so that either lets it go without
+  // a search. Written only by those lists, and left stale when it leaves them: they check it.
+  std::uint32_t QueueSlot = 0;
+  std::size_t ArmySlot = 0;
 
   bool IsDead() const { return _dead; }
   bool IsMoving() const;

@@ -140,7 +140,7 @@ TEST_F(LevelScenario, AReviveRebuildsTheArmyTheStageBeganWithPlusTheReviveSoldie
   ShowLevel(0);
   StartFromMenu();
   const int coinsBefore = level->CoinsThisLevel();
-  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits)) unit->RemoveUnit(false);
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits.ToList()) unit->RemoveUnit(false);
   level->State = LevelState::MovingOnPath;
   Step();
   ASSERT_EQ(game->GameState(), GameState::GameOverLose);
@@ -211,7 +211,7 @@ TEST_F(LevelScenario, AReviveOnTheSecondStageRebuildsTheArmyThatBeganIt) {
   const int coins = level->CoinsThisLevel();
   ASSERT_GT(coins, 0);
 
-  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits)) unit->RemoveUnit(false);
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits.ToList()) unit->RemoveUnit(false);
   level->State = LevelState::MovingOnPath;
   Step();
   ASSERT_EQ(game->GameState(), GameState::GameOverLose);
@@ -222,9 +222,10 @@ TEST_F(LevelScenario, AReviveOnTheSecondStageRebuildsTheArmyThatBeganIt) {
   EXPECT_EQ(level->CoinsThisLevel(), coins);
   const int reviveArmy = RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded);
   ASSERT_EQ(level->PlayerUnits.size(), began.size() + static_cast<std::size_t>(reviveArmy));
+  const std::vector<engine::Ref<PlayerUnit>> army = level->PlayerUnits.ToList();
   for (std::size_t i = 0; i < began.size(); ++i) {
-    EXPECT_EQ(level->PlayerUnits[i]->Level, began[i].first) << i;
-    EXPECT_EQ(level->PlayerUnits[i]->PowerLevel, began[i].second) << i;
+    EXPECT_EQ(army[i]->Level, began[i].first) << i;
+    EXPECT_EQ(army[i]->PowerLevel, began[i].second) << i;
   }
   EXPECT_EQ(level->CurrentStage().StartPoint->NumberOfUnitsInside(), static_cast<int>(level->PlayerUnits.size()));
   EXPECT_TRUE(level->CurrentStage().EndPoint->CurentStage);

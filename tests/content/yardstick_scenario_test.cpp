@@ -155,7 +155,7 @@ TEST_F(YardstickScenario, AnArmyStillLeavingWhenTheLevelGoesStopsLeavingWithIt) 
     stage.EndPoint->AddUnit(strong);
     level->AddUnit(strong);
   }
-  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits))
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits.ToList())
     if (unit->Level == 0) {
       stage.StartPoint->RemoveUnit(*unit);
       stage.EndPoint->AddUnit(*unit);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +61,27 @@ TEST_F(MessengerTest, RemovesTheLastOccurrenceOfADuplicate) {
   Messenger<int>::RemoveListener(kEvent, &_first, &Probe::OnInt);
   Messenger<int>::Broadcast(kEvent, 1);
   EXPECT_THAT(_log, ElementsAre("first:1", "second:1"));
+}
+
+// Many receivers come and go in any order, as soldiers do, so that removed places pile up and are
+// closed up between broadcasts: the rest still run in the order added, and a duplicate still loses
+// its last occurrence.
+TEST_F(MessengerTest, ListenersLeavingInAnyOrderLeaveTheRestInTheOrderAdded) {
+  std::vector<std::unique_ptr<Probe>> probes;
+  for (int i = 0; i < 12; ++i) probes.push_back(std::make_unique<Probe>(std::to_string(i), _log));
+  for (const auto& probe : probes) Messenger<int>::AddListener(kEvent, probe.get(), &Probe::OnInt);
+  Messenger<int>::AddListener(kEvent, probes[3].get(), &Probe::OnInt);
+  Messenger<int>::AddListener(kEvent, probes[3].get(), &Probe::OnOtherInt);
+  for (int i : {0, 5, 11, 1, 3, 6, 7, 8, 9}) Messenger<int>::RemoveListener(kEvent, probes[static_cast<std::size_t>(i)].get(), &Probe::OnInt);
+  Messenger<int>::Broadcast(kEvent, 1);
+  EXPECT_THAT(_log, ElementsAre("2:1", "3:1", "4:1", "10:1", "3:1"));
+
+  _log.clear();
+  Messenger<int>::AddListener(kEvent, probes[0].get(), &Probe::OnInt);
+  Messenger<int>::RemoveListener(kEvent, probes[3].get(), &Probe::OnInt);
+  Messenger<int>::RemoveListener(kEvent, probes[10].get(), &Probe::OnInt);
+  Messenger<int>::Broadcast(kEvent, 2);
+  EXPECT_THAT(_log, ElementsAre("2:2", "4:2", "3:2", "0:2"));
 }
 
 TEST_F(MessengerTest, ForgetsTheEventWithItsLastListener) {

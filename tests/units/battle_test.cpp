@@ -140,7 +140,7 @@ class TwoStageTest : public BattleTest {
 TEST_F(TwoStageTest, AWonStagePaysItsCoinsTheArmyWalksToTheNextStageAndDyingOutThereLosesTheLevel) {
   Play();
   level->State = LevelState::MovingOnPath;
-  std::vector<engine::Ref<PlayerUnit>> army = level->PlayerUnits;
+  std::vector<engine::Ref<PlayerUnit>> army = level->PlayerUnits.ToList();
   for (const engine::Ref<PlayerUnit>& unit : army) {
     start->RemoveUnit(*unit);
     enemies->AddUnit(*unit);
@@ -156,7 +156,7 @@ TEST_F(TwoStageTest, AWonStagePaysItsCoinsTheArmyWalksToTheNextStageAndDyingOutT
   EXPECT_EQ(second->StartPoint->NumberOfUnitsInside(), 2);
 
   // An army that dies out on the move loses the stage, and with it the level.
-  for (const engine::Ref<PlayerUnit>& unit : std::vector<engine::Ref<PlayerUnit>>(level->PlayerUnits)) unit->RemoveUnit(false);
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits.ToList()) unit->RemoveUnit(false);
   level->State = LevelState::MovingOnPath;
   Step();
   EXPECT_EQ(game->GameState(), GameState::GameOverLose);

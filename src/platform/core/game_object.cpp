@@ -42,8 +42,8 @@ void GameObject::RefreshActivation() {
     if (activeInHierarchy_ != active) return;
   }
   std::vector<Ref<GameObject>> children;
-  children.reserve(transform_.children_.size());
-  for (const auto& child : transform_.children_) children.emplace_back(*child);
+  children.reserve(static_cast<std::size_t>(transform_.children_.size()));
+  transform_.children_.ForEach([&](GameObject& child) { children.emplace_back(child); });
   for (const Ref<GameObject>& child : children) {
     if (child && child->transform_.parent_ == &transform_) child->RefreshActivation();
   }
@@ -71,7 +71,7 @@ void GameObject::Deactivate(Component& component, bool objectLeaves) {
 
 void GameObject::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (const auto& child : transform_.children_) child->SetSceneRecursive(scene);
+  transform_.children_.ForEach([&](GameObject& child) { child.SetSceneRecursive(scene); });
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/owned_objects.h"
+
 namespace engine {
 
 class GameObject;
@@ -19,8 +21,8 @@ class Scene {
   const std::string& name() const { return name_; }
   // -1 for scenes that were not loaded from the build list.
   int buildIndex() const { return buildIndex_; }
-  int rootCount() const { return static_cast<int>(roots_.size()); }
-  GameObject& GetRoot(int index) const { return *roots_[static_cast<size_t>(index)]; }
+  int rootCount() const { return roots_.size(); }
+  GameObject& GetRoot(int index) const { return roots_.at(index); }
 
  private:
   friend class Transform;
@@ -28,7 +30,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  OwnedObjects roots_;
 };
 
 }  // namespace engine

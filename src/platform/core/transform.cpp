@@ -92,18 +92,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-std::vector<std::unique_ptr<GameObject>>& Transform::OwningList() {
+OwnedObjects& Transform::OwningList() {
   return parent_ ? parent_->children_ : owner_.scene_->roots_;
 }
 
-std::unique_ptr<GameObject> Transform::TakeFromOwner() {
-  auto& list = OwningList();
-  // From the back: pools take and return their most recent objects.
-  auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& o) { return o.get() == &owner_; });
-  std::unique_ptr<GameObject> self = std::move(*it);
-  list.erase(std::next(it).base());
-  return self;
-}
+std::unique_ptr<GameObject> Transform::TakeFromOwner() { return OwningList().Take(owner_); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
@@ -117,7 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> self = TakeFromOwner();
   parent_ = parent;
-  OwningList().push_back(std::move(self));
+  OwningList().Add(std::move(self));
   if (parent) owner_.SetSceneRecursive(*parent->owner_.scene_);
 
   if (worldPositionStays) {
@@ -132,27 +125,14 @@ Transform& Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) {
     throw std::out_of_range("Child index " + std::to_string(index) + " out of range for " + owner_.name());
   }
-  return children_[static_cast<size_t>(index)]->transform();
+  return children_.at(index).transform();
 }
 
-int Transform::GetSiblingIndex() const {
-  const auto& list = const_cast<Transform*>(this)->OwningList();
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].get() == &owner_) return static_cast<int>(i);
-  }
-  return -1;
-}
+int Transform::GetSiblingIndex() const { return const_cast<Transform*>(this)->OwningList().IndexOf(owner_); }
 
 void Transform::SetSiblingIndex(int index) {
-  auto& list = OwningList();
-  const int last = static_cast<int>(list.size()) - 1;
-  const int from = GetSiblingIndex();
-  const int to = std::clamp(index, 0, last);
-  if (from < to) {
-    std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
-  } else if (from > to) {
-    std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
-  }
+  OwnedObjects& list = OwningList();
+  list.Move(GetSiblingIndex(), std::clamp(index, 0, list.size() - 1));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(OwningList().size()) - 1); }
@@ -160,10 +140,11 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(OwningList
 Transform* Transform::Find(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& child : children_) {
-    if (child->name() != head) continue;
-    if (slash == std::string_view::npos) return &child->transform();
-    if (Transform* found = child->transform().Find(path.substr(slash + 1))) return found;
+  for (int i = 0; i < children_.size(); ++i) {
+    GameObject& child = children_.at(i);
+    if (child.name() != head) continue;
+    if (slash == std::string_view::npos) return &child.transform();
+    if (Transform* found = child.transform().Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/owned_objects.h"
+
 namespace engine {
 
 class GameObject;
@@ -64,7 +66,7 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   bool IsChildOf(const Transform& ancestor) const;
 
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int childCount() const { return children_.size(); }
   Transform& GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -75,15 +77,17 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class OwnedObjects;
   friend class Scene;
   friend class World;
 
-  std::vector<std::unique_ptr<GameObject>>& OwningList();
+  OwnedObjects& OwningList();
   std::unique_ptr<GameObject> TakeFromOwner();
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  OwnedObjects children_;
+  std::size_t ownedSlot_ = 0;  // in the owning list, kept by it
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};

@@ -112,7 +112,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     constructed_.emplace_back(object);
   }
   object.transform_.parent_ = parent;
-  object.transform_.OwningList().push_back(std::move(created));
+  object.transform_.OwningList().Add(std::move(created));
   object.RefreshActivation();
   return object;
 }
@@ -242,7 +242,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
   if (rootObject.scene_ == keptScene_.get()) return;
   std::unique_ptr<GameObject> moved = root.TakeFromOwner();
   rootObject.SetSceneRecursive(*keptScene_);
-  keptScene_->roots_.push_back(std::move(moved));
+  keptScene_->roots_.Add(std::move(moved));
 }
 
 // --- scenes ---

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/world.h"
@@ -82,6 +85,67 @@ TEST_F(Transforms, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
   EXPECT_EQ(parent.Find("third/hand"), &third.GetChild(0));
   EXPECT_EQ(parent.Find("third/foot"), nullptr);
   EXPECT_THROW(parent.GetChild(5), std::out_of_range);
+}
+
+// Children leave from the front, the middle and the back, move among their siblings and come back,
+// in a long mixed run checked against a plain vector: the order and every index stay exact.
+TEST_F(Transforms, ChildrenComingAndGoingKeepTheOrderOfAPlainList) {
+  std::vector<Transform*> model{&child};
+  std::vector<Transform*> pool;
+  for (int i = 0; i < 40; ++i) pool.push_back(&world.CreateGameObject("c", &parent).transform());
+  model.insert(model.end(), pool.begin(), pool.end());
+  unsigned random = 7;
+  const auto next = [&random](unsigned below) {
+    random = random * 1664525u + 1013904223u;
+    return (random >> 8) % below;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    Transform& one = *pool[next(static_cast<unsigned>(pool.size()))];
+    const auto at = std::find(model.begin(), model.end(), &one);
+    switch (next(4)) {
+      case 0:  // leaves, or comes back at the end
+        one.SetParent(at == model.end() ? &parent : nullptr);
+        if (at == model.end()) {
+          model.push_back(&one);
+        } else {
+          model.erase(at);
+        }
+        break;
+      case 1:
+        if (at == model.end()) break;
+        {
+          const int to = static_cast<int>(next(static_cast<unsigned>(model.size())));
+          one.SetSiblingIndex(to);
+          Transform* moved = *at;
+          model.erase(at);
+          model.insert(model.begin() + to, moved);
+        }
+        break;
+      case 2:
+        if (at != model.end()) {
+          ASSERT_EQ(one.GetSiblingIndex(), at - model.begin()) << step;
+        }
+        break;
+      default:
+        break;
+    }
+    ASSERT_EQ(parent.childCount(), static_cast<int>(model.size())) << step;
+    if (step % 7 == 0) {
+      for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(&parent.GetChild(static_cast<int>(i)), model[i]) << step;
+    }
+  }
+  // Most leave with no read between them, so the holes outnumber the children before anyone
+  // looks; one is destroyed from the middle.
+  while (model.size() > 4) {
+    model.front()->SetParent(nullptr);
+    model.erase(model.begin());
+    model[model.size() / 2]->SetParent(nullptr);
+    model.erase(model.begin() + static_cast<std::ptrdiff_t>(model.size() / 2));
+  }
+  world.DestroyImmediate(model[1]->gameObject());
+  model.erase(model.begin() + 1);
+  ASSERT_EQ(parent.childCount(), static_cast<int>(model.size()));
+  for (std::size_t i = 0; i < model.size(); ++i) EXPECT_EQ(&parent.GetChild(static_cast<int>(i)), model[i]);
 }
 
 TEST_F(Transforms, LookAtTurnsForwardTowardsThePoint) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace tt {
+
+class PlayerUnit;
+
+// The soldiers of the army in the order they joined it; the camera follows the first one during
+// the run into the yardstick. A soldier that leaves leaves a hole, closed up once the holes
+// outnumber the soldiers, so joining and leaving cost O(1) amortised and the order stays. Every
+// soldier remembers its entry (PlayerUnit::ArmySlot), so leaving needs no search.
+class ArmyList {
+ public:
+  // Walks the soldiers, over the holes.
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = engine::Ref<PlayerUnit>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const engine::Ref<PlayerUnit>*;
+    using reference = const engine::Ref<PlayerUnit>&;
+
+    iterator() = default;
+    reference operator*() const { return *_at; }
+    pointer operator->() const { return _at; }
+    iterator& operator++();
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const iterator& a, const iterator& b) { return a._at == b._at; }
+
+   private:
+    friend class ArmyList;
+    iterator(pointer at, pointer end) : _at(at), _end(end) {}
+
+    pointer _at = nullptr;
+    pointer _end = nullptr;
+  };
+
+  void Add(PlayerUnit& unit);
+  // False when the soldier is not in the army.
+  bool Remove(const PlayerUnit& unit);
+  bool Contains(const PlayerUnit& unit) const;
+  void clear();
+
+  std::size_t size() const { return _entries.size() - _holes; }
+  bool empty() const { return _entries.empty(); }
+  // Of a list that is not empty.
+  const engine::Ref<PlayerUnit>& front() const { return _entries[_head]; }
+  const engine::Ref<PlayerUnit>& back() const { return _entries.back(); }
+  // A copy, in order.
+  std::vector<engine::Ref<PlayerUnit>> ToList() const { return {begin(), end()}; }
+
+  iterator begin() const { return {_entries.data() + _head, _entries.data() + _entries.size()}; }
+  iterator end() const { return {_entries.data() + _entries.size(), _entries.data() + _entries.size()}; }
+
+ private:
+  // A soldier that is gone, and was never taken out, stays an entry; only a leaver makes a hole.
+  static bool IsHole(const engine::Ref<PlayerUnit>& entry) { return entry.Id() == engine::ObjectId{}; }
+  std::size_t SlotOf(const PlayerUnit& unit) const;
+  void CloseHoles();
+
+  // Holes are null handles. Neither the first entry from _head on nor the last is ever a hole.
+  std::vector<engine::Ref<PlayerUnit>> _entries;
+  std::size_t _head = 0;
+  std::size_t _holes = 0;  // all of them, those before _head too
+};
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#include "level/army_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "services/game_services_fixture.h"
+#include "units/player_unit.h"
+
+namespace tt {
+namespace {
+
+class ArmyListTest : public test::GameServicesTest {
+ protected:
+  ArmyListTest() {
+    for (int i = 0; i < 10; ++i) soldiers.push_back(&world.CreateGameObject("unit").AddComponent<PlayerUnit>());
+    for (PlayerUnit* unit : soldiers) army.Add(*unit);
+  }
+  std::vector<const PlayerUnit*> Order() const {
+    std::vector<const PlayerUnit*> order;
+    for (const engine::Ref<PlayerUnit>& unit : army) order.push_back(unit.Get());
+    return order;
+  }
+  std::vector<const PlayerUnit*> Soldiers(std::initializer_list<int> indices) const {
+    std::vector<const PlayerUnit*> picked;
+    for (int i : indices) picked.push_back(soldiers[static_cast<std::size_t>(i)]);
+    return picked;
+  }
+
+  std::vector<PlayerUnit*> soldiers;
+  ArmyList army;
+};
+
+TEST_F(ArmyListTest, LeaversFromAnywhereLeaveTheOthersInJoiningOrder) {
+  // Front, middle and back, then enough for the holes to be closed up, then the rest.
+  for (int i : {0, 4, 9, 1, 5, 6, 8}) EXPECT_TRUE(army.Remove(*soldiers[static_cast<std::size_t>(i)])) << i;
+  EXPECT_EQ(Order(), Soldiers({2, 3, 7}));
+  EXPECT_EQ(army.size(), 3u);
+  EXPECT_EQ(army.front().Get(), soldiers[2]);
+  EXPECT_EQ(army.back().Get(), soldiers[7]);
+  EXPECT_FALSE(army.Remove(*soldiers[4])) << "gone already";
+
+  // Places kept across the closing up still find their soldiers.
+  army.Add(*soldiers[4]);
+  EXPECT_TRUE(army.Remove(*soldiers[3]));
+  EXPECT_TRUE(army.Contains(*soldiers[7]));
+  EXPECT_EQ(Order(), Soldiers({2, 7, 4}));
+  for (int i : {7, 2, 4}) EXPECT_TRUE(army.Remove(*soldiers[static_cast<std::size_t>(i)])) << i;
+  EXPECT_TRUE(army.empty());
+  EXPECT_EQ(army.begin(), army.end());
+}
+
+TEST_F(ArmyListTest, ASoldierOfAnEarlierArmyIsNotTakenForTheOneInItsPlace) {
+  army.clear();
+  army.Add(*soldiers[5]);
+  EXPECT_FALSE(army.Remove(*soldiers[0])) << "its old place now holds another soldier";
+  EXPECT_FALSE(army.Contains(*soldiers[9]));
+  EXPECT_EQ(Order(), Soldiers({5}));
+}
+
+}  // namespace
+}  // namespace tt
