@@ -38,8 +38,10 @@ class GameManager : public SingletonBehaviour<GameManager> {
   void Revive();
   // Back to the menu one frame later.
   void GoToMenu();
-  // GameOverWin, then the next level: listeners of the change still see the level just won.
+  // GameOverWin, then the next level (the highest one stays), then the save file: listeners of
+  // the change still see the level just won.
   void OnLevelWin();
+  // GameOverLose, then the save file.
   void OnLevelLose();
 
   void AddCoins(int coins);

@@ -23,6 +23,7 @@ class LevelSelection {
   // The remote values, once they are known. A malformed switch text raises a
   // RemoteValueFormatError and leaves no switch, with the pattern already in use.
   void ReadRemoteValues(std::vector<int> levelPattern, std::string_view levelSwitch);
+  void ReadRemoteValues(std::vector<int> levelPattern, LevelSwitch levelSwitch);
 
   // The stages of the level with this number (counted from 0), in play order. Hand-made levels
   // are read through the level loader.

@@ -6,6 +6,7 @@
 
 #include "flow/game_manager.h"
 #include "flow/player_progress_helper.h"
+#include "flow/shop_items_fixture.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "foundation/messenger_internal.h"
@@ -49,6 +50,7 @@ class GameManagerTest : public ::testing::Test {
   engine::TempFolder folder;
   engine::World world;
   engine::Application app{world, engine::DataFolder(folder), "unused"};
+  test::ShopItems shopItems{3};
   GameManager* manager = nullptr;
   Announcements announcements{world};
 

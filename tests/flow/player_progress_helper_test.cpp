@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/shop_items_fixture.h"
 #include "platform/core/application.h"
 #include "platform/core/world.h"
 #include "platform/log/log_capture.h"
@@ -41,6 +42,7 @@ class PlayerProgressHelperTest : public engine::TempFolderTest {
 
   engine::World world_;
   std::optional<engine::Application> application_;
+  test::ShopItems shopItems_{6};
 };
 
 TEST_F(PlayerProgressHelperTest, TheFileIsKzppInTheDataFolder) {
