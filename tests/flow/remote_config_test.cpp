@@ -75,6 +75,12 @@ TEST(BushParametersText, NamesMultiplyOrAddByItsFirstCharacter) {
   EXPECT_FALSE(minus.Type.has_value());
   EXPECT_EQ(minus.Number, 10);
   EXPECT_THROW(RemoteConfig::ParseBushParameters("Xten"), RemoteValueFormatError);
+  // A bush multiplies every soldier passing, so its factor stays small; an entry that does not
+  // add multiplies.
+  for (const char* unplayable : {"X11", "X1", "+0", "+1001", "-11"}) {
+    EXPECT_THROW(RemoteConfig::ParseBushParameters(unplayable), RemoteValueFormatError) << unplayable;
+  }
+  EXPECT_EQ(RemoteConfig::ParseBushParameters("+1000"), Add(1000));
 }
 
 // The remote document lives in a folder of its own, made before the game's.
