@@ -124,6 +124,11 @@ std::vector<BushParameters> RemoteConfig::GetBushParameters() {
   return InUse(ChestArmy, [](std::string_view text) {
     std::vector<BushParameters> parameters;
     for (std::string_view entry : RemoteValueFormat::Entries(text)) parameters.push_back(ParseBushParameters(entry));
+    // Half the random bushes draw their army effect from the list.
+    if (parameters.empty()) {
+      throw RemoteValueFormatError("Remote value \"" + std::string(text) + "\" of " + std::string(ChestArmy) +
+                                   " holds no bush parameter");
+    }
     return parameters;
   });
 }

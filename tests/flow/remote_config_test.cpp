@@ -117,7 +117,7 @@ class UnplayableRemoteValues : private RemoteDocument, public RemoteConfigTest {
   UnplayableRemoteValues()
       : RemoteDocument(R"json({"level_pattern_": "1,2,4", "level_switch": "(2,-5)", "End_of_level_multiple": "-3",
                           "End_of_level_total_coins_given": "99999999999", "revive_army": "2000000",
-                          "chest_reduce_army_range": "-10,-2147483648", "chest_army_range": "X2,+5000",
+                          "chest_reduce_army_range": "-10,-2147483648", "chest_army_range": ",",
                           "chest_reward_range": "-5,10", "rate_us_first_shown": "0"})json"),
         RemoteConfigTest(RemoteDocument::path.string()) {}
 };
@@ -144,7 +144,7 @@ TEST_F(UnplayableRemoteValues, AreFormatErrorsThatLeaveTheDefaultsInUseWithOneLi
       {R::ChestReduceArmy, [] { EXPECT_EQ(R::GetRange(R::ChestReduceArmy), std::make_pair(-10, -50)); },
        "\"-2147483648\" of chest_reduce_army_range is not an integer from -1000 to 1000"},
       {R::ChestArmy, [] { EXPECT_EQ(R::GetBushParameters().size(), 6u); },
-       "\"5000\" of chest_army_range is not an integer from 1 to 1000"},
+       "\",\" of chest_army_range holds no bush parameter"},
       {R::ChestRewardRange, [] { EXPECT_EQ(R::GetRange(R::ChestRewardRange), std::make_pair(50, 200)); },
        "\"-5\" of chest_reward_range is not an integer from 0 to 1000000"},
       {R::RateUsAfterLevel, [] { EXPECT_EQ(R::GetInt(R::RateUsAfterLevel), 3); },
