@@ -8,6 +8,7 @@
 #include "content/scenes.h"
 #include "foundation/configuration.h"
 #include "foundation/gameplay_configuration.h"
+#include "level/level_loader.h"
 #include "platform/audio/audio.h"
 #include "platform/log/format.h"
 #include "platform/log/log.h"
@@ -77,6 +78,7 @@ Game::Game(const Options& options)
     cleared_ = true;
     return;
   }
+  CheckAllLevelData();  // and so does broken level data
   // Headless runs stay silent and keep a record of what would have played.
   world_.system<engine::Audio>().Open(options.headless ? engine::Audio::Mode::Recording : engine::Audio::Mode::Device);
   if (options.consent) consent_.emplace(world_, *options.consent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/level_load_manager.h"
+#include "flow/playable_bounds.h"
 #include "flow/player_progress_helper.h"
 #include "flow/year_one_minutes.h"
 #include "foundation/hierarchy_tools.h"
@@ -121,12 +122,17 @@ engine::Routine GameManager::GoToMenuSequence() {
   SetGameState(tt::GameState::Menu);
 }
 
+// Each outcome is a save point too, so a crash never costs more than the level under way.
 void GameManager::OnLevelWin() {
   SetGameState(tt::GameState::GameOverWin);
-  Progress.Level += 1;
+  if (Progress.Level < kHighestLevel) Progress.Level += 1;
+  UpdateProgress();
 }
 
-void GameManager::OnLevelLose() { SetGameState(tt::GameState::GameOverLose); }
+void GameManager::OnLevelLose() {
+  SetGameState(tt::GameState::GameOverLose);
+  UpdateProgress();
+}
 
 void GameManager::AddCoins(int coins) {
   Progress.coins = MathHelper::SaturatingAdd(Progress.coins, coins);

@@ -40,8 +40,10 @@ class GameManager : public SingletonBehaviour<GameManager> {
   void GoToMenu();
   // Rebuilds the level of Progress.Level behind whatever is shown, in this frame; the state stays.
   void ReloadLevel();
-  // GameOverWin, then the next level: listeners of the change still see the level just won.
+  // GameOverWin, then the next level (the highest one stays), then the save file: listeners of
+  // the change still see the level just won.
   void OnLevelWin();
+  // GameOverLose, then the save file.
   void OnLevelLose();
 
   void AddCoins(int coins);

@@ -25,7 +25,7 @@ void LevelLoadManager::OnRemoteConfigsLoaded() {
   std::vector<int> pattern = RemoteConfig::GetLevelPattern();
   engine::log::Info("LEVEL PATTERN");
   engine::log::Info(RemoteConfig::GetString(RemoteConfig::LevelPattern));
-  _selection.ReadRemoteValues(std::move(pattern), RemoteConfig::GetString(RemoteConfig::LevelSwitch));
+  _selection.ReadRemoteValues(std::move(pattern), RemoteConfig::GetLevelSwitch());
 }
 
 void LevelLoadManager::LoadLevel(int levelNumber) {

@@ -23,10 +23,14 @@ std::optional<std::string> EntryOf(const std::vector<std::string>& list, int ind
 }  // namespace
 
 void LevelSelection::ReadRemoteValues(std::vector<int> levelPattern, std::string_view levelSwitch) {
+  ReadRemoteValues(std::move(levelPattern), LevelSwitch{});
+  _levelSwitch = LevelSwitch::Parse(levelSwitch);
+}
+
+void LevelSelection::ReadRemoteValues(std::vector<int> levelPattern, LevelSwitch levelSwitch) {
   _levelPattern = std::move(levelPattern);
   _threeStagesOffset = static_cast<int>(std::count(_levelPattern.begin(), _levelPattern.end(), 3));
-  _levelSwitch = {};
-  _levelSwitch = LevelSwitch::Parse(levelSwitch);
+  _levelSwitch = std::move(levelSwitch);
 }
 
 std::vector<StagePlacement> LevelSelection::LoadLevel(int levelNumber) {

@@ -20,9 +20,11 @@ struct StagePlacement {
 // pattern's order, then generated ones from the random stage pools of LevelsConfiguration.
 class LevelSelection {
  public:
-  // The remote values, once they are known. A malformed switch text raises a
-  // RemoteValueFormatError and leaves no switch, with the pattern already in use.
+  // The remote values, once they are known. A switch text that does not read raises a
+  // RemoteValueFormatError (see LevelSwitch::Parse) and leaves no switch, with the pattern
+  // already in use.
   void ReadRemoteValues(std::vector<int> levelPattern, std::string_view levelSwitch);
+  void ReadRemoteValues(std::vector<int> levelPattern, LevelSwitch levelSwitch);
 
   // The stages of the level with this number (counted from 0), in play order. Hand-made levels
   // are read through the level loader.

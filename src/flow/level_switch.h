@@ -9,7 +9,8 @@ namespace tt {
 class LevelSwitch {
  public:
   // Pairs of levels counted from 1, as "(3,5)(7,9)"; an unpaired last number is ignored. A
-  // number that is not an integer raises a RemoteValueFormatError before any pair is applied.
+  // number that is not an integer, or not a level a save can hold (RemoteValueRanges), raises a
+  // RemoteValueFormatError before any pair is applied.
   static LevelSwitch Parse(std::string_view text);
 
   // Swaps what the two levels currently map to, so successive swaps compose.

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flow/encryptor.h"
+#include "flow/playable_progress.h"
 #include "flow/progress_json.h"
+#include "foundation/assets_configuration.h"
 #include "platform/core/application.h"
 #include "platform/log/format.h"
 #include "platform/log/log.h"
@@ -33,11 +36,21 @@ std::optional<PlayerProgress> Decode(const std::string& content, std::string& re
   }
 }
 
-// Before the fresh record overwrites the file, so a reader fault never costs the player's progress.
-void KeepAside(std::string_view reason) {
-  Folder().Rename(kFileName, kKeptAsideName);
-  engine::log::Warning(engine::Format("Save file {0} unreadable ({1}); kept as {2}, starting fresh",
-                                      SaveFilePath().string(), reason, kKeptAsideName));
+// Before another record overwrites the file, so a reader fault never costs the player's progress.
+void KeepAside() { Folder().Rename(kFileName, kKeptAsideName); }
+
+// Repairs are written at once, so the next start reads a record that plays as it is.
+PlayerProgress Playable(PlayerProgress progress) {
+  const int shopItems = static_cast<int>(AssetsConfiguration::instance().AllShopItems.size());
+  const std::vector<std::string> repairs = MakePlayable(progress, shopItems);
+  if (repairs.empty()) return progress;
+  std::string list;
+  for (const std::string& repair : repairs) list += (list.empty() ? "" : ", ") + repair;
+  KeepAside();
+  engine::log::Warning(engine::Format("Save file {0} holds values the game cannot play ({1}); kept as {2}, playing on repaired",
+                                      SaveFilePath().string(), list, kKeptAsideName));
+  SavePlayerProgress(&progress);
+  return progress;
 }
 
 }  // namespace
@@ -48,8 +61,10 @@ PlayerProgress ReadPlayerProgress() {
   const std::optional<std::string> content = Folder().ReadAll(kFileName);
   if (content && !content->empty()) {
     std::string reason;
-    if (auto progress = Decode(*content, reason)) return *std::move(progress);
-    KeepAside(reason);
+    if (auto progress = Decode(*content, reason)) return Playable(*std::move(progress));
+    KeepAside();
+    engine::log::Warning(engine::Format("Save file {0} unreadable ({1}); kept as {2}, starting fresh",
+                                        SaveFilePath().string(), reason, kKeptAsideName));
   }
   const PlayerProgress fresh;
   SavePlayerProgress(&fresh);

@@ -13,7 +13,9 @@ std::filesystem::path SaveFilePath();
 
 // Never fails to give a record. A missing or empty file gives a fresh record, written at once.
 // A file that holds no readable record is first kept aside as "kzpp.bad" (replacing an older
-// one) with a warning. appQuitDateTime is left for the caller's FillData.
+// one) with a warning; so is one whose values the game cannot play (see MakePlayable), whose
+// repaired record is then written and returned. Needs the shop items of AssetsConfiguration.
+// appQuitDateTime is left for the caller's FillData.
 PlayerProgress ReadPlayerProgress();
 
 // Replaces the file atomically; does nothing for nullptr, the record not read yet.

@@ -44,6 +44,26 @@ std::map<std::string, engine::RemoteConfigService::Value> Defaults() {
   };
 }
 
+std::string DefaultTextOf(std::string_view key) {
+  const auto defaults = Defaults();
+  const auto found = defaults.find(std::string(key));
+  return found == defaults.end() ? std::string() : engine::DefaultText(found->second);
+}
+
+// The key's value read by `parse`. One the game cannot read or play leaves the default in use,
+// with one warning per read; readers read once per process, a revive once per revive.
+template <typename Parse>
+auto InUse(std::string_view key, Parse parse) -> decltype(parse(std::string_view())) {
+  const std::string text = Service().GetString(key);
+  try {
+    return parse(text);
+  } catch (const RemoteValueFormatError& error) {
+    const std::string fallback = DefaultTextOf(key);
+    engine::log::Warning(engine::Format("{0}; the default \"{1}\" of {2} is in use", error.what(), fallback, key));
+    return parse(fallback);
+  }
+}
+
 }  // namespace
 
 void RemoteConfig::Awake() { world().DontDestroyOnLoad(gameObject()); }
@@ -86,26 +106,38 @@ engine::Routine RemoteConfig::FetchSequence(std::function<void()> callback) {
   callback();
 }
 
-int RemoteConfig::GetInt(std::string_view key) { return RemoteValueFormat::Integer(key, Service().GetString(key)); }
+int RemoteConfig::GetInt(std::string_view key) {
+  return InUse(key, [key](std::string_view text) { return RemoteValueFormat::Integer(key, text); });
+}
 
-float RemoteConfig::GetFloat(std::string_view key) { return RemoteValueFormat::Number(key, Service().GetString(key)); }
+float RemoteConfig::GetFloat(std::string_view key) {
+  return InUse(key, [key](std::string_view text) { return RemoteValueFormat::Number(key, text); });
+}
 
 std::string RemoteConfig::GetString(std::string_view key) { return Service().GetString(key); }
 
 std::pair<int, int> RemoteConfig::GetRange(std::string_view key) {
-  return RemoteValueFormat::Range(key, Service().GetString(key));
+  return InUse(key, [key](std::string_view text) { return RemoteValueFormat::Range(key, text); });
 }
 
 std::vector<BushParameters> RemoteConfig::GetBushParameters() {
-  const std::string text = Service().GetString(ChestArmy);
-  std::vector<BushParameters> parameters;
-  for (std::string_view entry : RemoteValueFormat::Entries(text)) parameters.push_back(ParseBushParameters(entry));
-  return parameters;
+  return InUse(ChestArmy, [](std::string_view text) {
+    std::vector<BushParameters> parameters;
+    for (std::string_view entry : RemoteValueFormat::Entries(text)) parameters.push_back(ParseBushParameters(entry));
+    // Half the random bushes draw their army effect from the list.
+    if (parameters.empty()) {
+      throw RemoteValueFormatError("Remote value \"" + std::string(text) + "\" of " + std::string(ChestArmy) +
+                                   " holds no bush parameter");
+    }
+    return parameters;
+  });
 }
 
 std::vector<int> RemoteConfig::GetLevelPattern() {
-  return RemoteValueFormat::IntegerList(LevelPattern, Service().GetString(LevelPattern));
+  return InUse(LevelPattern, [](std::string_view text) { return RemoteValueFormat::IntegerList(LevelPattern, text); });
 }
+
+tt::LevelSwitch RemoteConfig::GetLevelSwitch() { return InUse(LevelSwitch, &tt::LevelSwitch::Parse); }
 
 BushParameters RemoteConfig::ParseBushParameters(std::string_view text) {
   BushParameters parameters;
@@ -113,7 +145,9 @@ BushParameters RemoteConfig::ParseBushParameters(std::string_view text) {
   const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
   if (kind == 'x') parameters.Type = GateType::MultiplyUnits;
   if (kind == '+') parameters.Type = GateType::AddUnits;
-  parameters.Number = RemoteValueFormat::Integer(ChestArmy, text.substr(1));
+  // A bush multiplies by any entry that does not add.
+  const std::string_view entries = kind == '+' ? "+" : "X";
+  parameters.Number = RemoteValueFormat::Integer(ChestArmy, text.substr(1), RemoteValueRanges::Of(ChestArmy, entries));
   return parameters;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/level_switch.h"
 #include "flow/loading.h"
 #include "foundation/bush_parameters.h"
 #include "platform/core/component.h"
@@ -42,15 +43,17 @@ class RemoteConfig : public engine::Component, public ILoading {
   // Starts the fetch sequence; `callback` runs at its end.
   void Load(std::function<void()> callback) override;
 
-  // Each reads the activated value, or the default; a value not in the key's format raises a
-  // RemoteValueFormatError.
+  // Each reads the activated value, or the default. A value not in the key's format or outside
+  // its range (RemoteValueRanges) leaves the key's default in use, with one warning.
   static int GetInt(std::string_view key);
   static float GetFloat(std::string_view key);
   static std::string GetString(std::string_view key);
   static std::pair<int, int> GetRange(std::string_view key);
   static std::vector<BushParameters> GetBushParameters();
   static std::vector<int> GetLevelPattern();
-  // "X2" multiplies by 2, "+10" adds 10; any other first character gives no type.
+  static tt::LevelSwitch GetLevelSwitch();
+  // "X2" multiplies by 2, "+10" adds 10; any other first character gives no type. Raises a
+  // RemoteValueFormatError for a number that does not read or is out of its range.
   static BushParameters ParseBushParameters(std::string_view text);
 
  private:

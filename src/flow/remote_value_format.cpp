@@ -14,8 +14,8 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-[[noreturn]] void Fail(std::string_view key, std::string_view text, const char* what) {
-  throw RemoteValueFormatError("Remote value \"" + std::string(text) + "\" of " + std::string(key) + " is not " + what);
+[[noreturn]] void Fail(std::string_view key, std::string_view text, std::string_view what) {
+  throw RemoteValueFormatError("Remote value \"" + std::string(text) + "\" of " + std::string(key) + " is not " + std::string(what));
 }
 
 std::int64_t Int64(std::string_view key, std::string_view text) {
@@ -29,8 +29,15 @@ std::int64_t Int64(std::string_view key, std::string_view text) {
 
 }  // namespace
 
-int Integer(std::string_view key, std::string_view text) {
-  return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Int64(key, text))));
+int Integer(std::string_view key, std::string_view text) { return Integer(key, text, RemoteValueRanges::Of(key)); }
+
+int Integer(std::string_view key, std::string_view text, std::optional<IntegerRange> range) {
+  const std::int64_t value = Int64(key, text);
+  if (!range) return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+  if (!range->Holds(value)) {
+    Fail(key, text, "an integer from " + std::to_string(range->Lowest) + " to " + std::to_string(range->Highest));
+  }
+  return static_cast<int>(value);
 }
 
 float Number(std::string_view key, std::string_view text) {

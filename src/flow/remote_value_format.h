@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "flow/remote_value_ranges.h"
 
 namespace tt {
 
@@ -18,8 +21,10 @@ class RemoteValueFormatError : public std::runtime_error {
 // as decimal separator, optional sign, surrounding white space allowed).
 namespace RemoteValueFormat {
 
-// A 64-bit integer narrowed to 32 bits by keeping the low bits, as the service's integer reads do.
+// An integer in the range RemoteValueRanges gives the key. A key without one reads any 64-bit
+// integer, narrowed to 32 bits by keeping the low bits, as the service's integer reads do.
 int Integer(std::string_view key, std::string_view text);
+int Integer(std::string_view key, std::string_view text, std::optional<IntegerRange> range);
 float Number(std::string_view key, std::string_view text);
 // Two integers separated by ","; empty entries are skipped, entries after the second ignored.
 std::pair<int, int> Range(std::string_view key, std::string_view text);

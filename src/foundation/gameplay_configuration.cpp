@@ -4,6 +4,7 @@
 #include "platform/core/application.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/services/remote_config_files.h"
 
 namespace tt {
 
@@ -38,6 +39,7 @@ glm::vec3 GameplayConfiguration::GetUnitOffset(const void*, int unitsInside) {
 void GameplayConfiguration::ClearAllGameFiles() {
   engine::Application& app = engine::Application::Current();
   app.persistentData().Remove("kzpp");
+  engine::remote_config_files::RemoveAll(app.persistentData());
   app.prefs().DeleteAll();
   app.prefs().Save();
   engine::log::Info("All data cleared!");

@@ -46,7 +46,7 @@ class GameplayConfiguration : public TuningAsset<GameplayConfiguration> {
   // The soldier's place in the formation, with its jitter.
   glm::vec3 GetUnitOffset(const void* unit, int unitsInside);
 
-  // Development aid: forgets the save file and every stored preference.
+  // Development aid: forgets the save file, the stored remote values and every stored preference.
   static void ClearAllGameFiles();
 
   static GameplayConfiguration Parse(const JsonField& root);

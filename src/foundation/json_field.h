@@ -20,7 +20,8 @@ namespace tt {
 // failures throw std::runtime_error "<file>: <path> <problem>".
 class JsonField {
  public:
-  // The root of `text`; fails naming the file when it is not JSON or not an object.
+  // The root of `text`; fails naming the file when it is not JSON or not an object, and naming
+  // the field too when a number is beyond any double.
   static JsonField Parse(std::string_view text, std::string fileName);
 
   // A member of this object; absent members are allowed until read.
@@ -33,7 +34,7 @@ class JsonField {
   std::size_t Size() const;
 
   // Supported: bool, int, float, std::string, glm::vec3 ([x, y, z]) and glm::vec4 ([r, g, b, a]).
-  // Fails when the value is absent or of another kind.
+  // Fails when the value is absent, of another kind, or a number the type cannot hold.
   template <class T>
   T As() const;
   template <class T>
@@ -56,6 +57,8 @@ class JsonField {
   JsonField(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* value,
             std::string fileName, std::string path);
   void Require(bool isKind, std::string_view kind) const;
+  // A number of this field (itself or an element), failing when no float holds it.
+  float FloatOf(const nlohmann::json& value) const;
 
   // Fields share the parsed document, so a field may outlive the JsonField it came from.
   std::shared_ptr<const nlohmann::json> document_;

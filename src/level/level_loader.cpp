@@ -45,6 +45,16 @@ void LoadListed(const std::vector<std::string>& names, const std::string& list, 
   }
 }
 
+void RequirePoolStages(const std::vector<std::string>& names, const std::string& list) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::filesystem::path path = LevelsFolder() / "stages" / (names[i] + ".json");
+    if (!std::filesystem::exists(path)) {
+      throw std::runtime_error(std::string(LevelsConfiguration::kFileName) + ": " + list + "[" + std::to_string(i) +
+                               "] names a stage with no file " + path.string());
+    }
+  }
+}
+
 }  // namespace
 
 LevelData LoadLevel(std::string_view name) {
@@ -85,6 +95,16 @@ std::vector<LevelData> LoadAllShippedLevels() {
   LoadListed(config.TwoStageLevels, "TwoStageLevels", 2, betweenStages, levels);
   LoadListed(config.ThreeStageLevels, "ThreeStageLevels", 3, betweenStages, levels);
   return levels;
+}
+
+void CheckAllLevelData() {
+  for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(LevelsFolder() / "stages")) {
+    if (file.path().extension() == ".json") LoadStage(file.path());
+  }
+  LoadAllShippedLevels();
+  const LevelsConfiguration& config = LevelsConfiguration::instance();
+  RequirePoolStages(config.StagesToRandomFirst, "StagesToRandomFirst");
+  RequirePoolStages(config.StagesToRandom, "StagesToRandom");
 }
 
 }  // namespace tt

@@ -26,4 +26,8 @@ std::vector<engine::CurvePath> LoadBetweenStagesPaths();
 // the list naming it and against the walks between stages there are.
 std::vector<LevelData> LoadAllShippedLevels();
 
+// Every stage file, every hand-made level and every stage the random pools name, so that broken
+// level data stops the game at start, named, instead of leaving it without "Main".
+void CheckAllLevelData();
+
 }  // namespace tt

@@ -191,3 +191,87 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsFromTheMenuAndReportsEachOnALine) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// Runs of the game over data it cannot play as stored.
+class BadValuesProcessTest : public engine::TempFolderTest {
+ protected:
+  std::filesystem::path DataDir(const std::string& run) const { return temp_ / run / "data"; }
+  void WriteSave(const std::string& run, std::string_view json) const {
+    engine::DataFolder(DataDir(run)).WriteAll("kzpp", Encryptor::EncryptBase64(json));
+  }
+  nlohmann::json Saved(const std::string& run) const {
+    return nlohmann::json::parse(Encryptor::DecryptBase64(engine::DataFolder(DataDir(run)).ReadAll("kzpp").value_or("")));
+  }
+};
+
+TEST_F(BadValuesProcessTest, ASaveTheGameCannotPlayIsRepairedWithOneWarningAndTheBotPlaysOn) {
+  struct Case {
+    const char* save;
+    const char* repair;
+    int level;  // the one played
+  };
+  const Case cases[] = {
+      {R"({"Level":2147483647})", "(Level 2147483647 -> 999999)", 999999},
+      {R"({"Level":-5})", "(Level -5 -> 0)", 0},
+      {R"({"startingUnits":-3})", "(startingUnits -3 -> 1)", 0},
+      {R"({"itemsData":[{"Type":0,"SelectedItem":99,"UnlockedItems":[0]}]})", "(itemsData[0].SelectedItem 99 -> 0)", 0},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    const std::string name = "save" + std::to_string(run++);
+    WriteSave(name, c.save);
+    ChildProcess game(TROOPTRAIL_PATH,
+                      {"--headless", "--consent=agree", "--autoplay=1", "--data-dir=" + DataDir(name).string()}, temp_ / name);
+
+    ASSERT_EQ(game.WaitForExit(kExitTimeout), 0) << game.Stderr();
+    const nlohmann::json report = nlohmann::json::parse(game.Stdout());
+    EXPECT_EQ(report["level"], c.level);
+    EXPECT_TRUE(report["result"] == "win" || report["result"] == "lose") << report;
+    const std::string log = game.Stderr();
+    EXPECT_EQ(Count(log, "[warning]"), 1) << log;
+    EXPECT_EQ(Count(log, "[error]"), 0) << log;
+    EXPECT_EQ(Count(log, std::string(c.repair) + "; kept as kzpp.bad"), 1) << log;
+    EXPECT_EQ(engine::DataFolder(DataDir(name)).ReadAll("kzpp.bad"), Encryptor::EncryptBase64(c.save));
+  }
+}
+
+TEST_F(BadValuesProcessTest, ABrokenShippedLevelStopsTheStartWithItsFileAndFieldAndExitCode1) {
+  // A game of its own next to a copy of the data, one stage file broken.
+  const std::filesystem::path game = temp_ / "game";
+  std::filesystem::create_directories(game / "src");
+  const std::filesystem::path shipped = std::filesystem::path(TROOPTRAIL_PATH).parent_path().parent_path() / "data";
+  std::filesystem::copy(shipped, game / "data", std::filesystem::copy_options::recursive);
+  std::error_code linked;
+  std::filesystem::create_hard_link(TROOPTRAIL_PATH, game / "src" / "trooptrail", linked);
+  if (linked) std::filesystem::copy_file(TROOPTRAIL_PATH, game / "src" / "trooptrail");
+  const std::filesystem::path stage = game / "data" / "levels" / "stages" / "first_soldier.json";
+  std::string text = engine::DataFolder(stage.parent_path()).ReadAll("first_soldier.json").value();
+  text.replace(text.find("\"Length\": 25"), 12, "\"Length\": 1e400");
+  engine::DataFolder(stage.parent_path()).WriteAll("first_soldier.json", text);
+
+  ChildProcess run(game / "src" / "trooptrail",
+                   {"--headless", "--consent=agree", "--autoplay=1", "--data-dir=" + DataDir("broken").string()}, temp_);
+
+  EXPECT_EQ(run.WaitForExit(kExitTimeout), 1);
+  EXPECT_EQ(Count(run.Stderr(), stage.string() + ": Length is out of range"), 1) << run.Stderr();
+  EXPECT_EQ(run.Stdout(), "");
+}
+
+TEST_F(BadValuesProcessTest, AGameKilledAfterSomeWonLevelsKeepsThem) {
+  ChildProcess game(TROOPTRAIL_PATH, {"--headless", "--consent=agree", "--autoplay=40", "--data-dir=" + DataDir("kill").string()},
+                    temp_);
+  ASSERT_TRUE(game.WaitForStderr(R"(level_started {"Level_id":"4.1"})", kExitTimeout)) << game.Stderr();
+  game.Signal(SIGKILL);
+  game.WaitForExit(kExitTimeout);
+
+  const nlohmann::json saved = Saved("kill");
+  EXPECT_GE(saved["Level"].get<int>(), 3) << "three levels were won before the fourth started";
+  EXPECT_GT(saved["coins"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace tt

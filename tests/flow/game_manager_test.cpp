@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "flow/game_manager.h"
+#include "flow/playable_bounds.h"
 #include "flow/player_progress_helper.h"
+#include "flow/shop_items_fixture.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "foundation/messenger_internal.h"
@@ -50,6 +52,7 @@ class GameManagerTest : public ::testing::Test {
   engine::TempFolder folder;
   engine::World world;
   engine::Application app{world, engine::DataFolder(folder), "unused"};
+  test::ShopItems shopItems{3};
   GameManager* manager = nullptr;
   Announcements announcements{world};
 
@@ -238,6 +241,28 @@ TEST_F(GameManagerTest, PauseAndQuitWriteTheSaveWithAFreshQuitTime) {
   world.NotifyApplicationPause(true);
   EXPECT_GT(PlayerProgressHelper::ReadPlayerProgress().appQuitTime, first.appQuitTime);
   world.NotifyApplicationQuit();
+}
+
+TEST_F(GameManagerTest, EachOutcomeIsWrittenAtOnceAndTheHighestLevelIsPlayedAgain) {
+  struct Case {
+    int level;
+    void (GameManager::*end)();
+    int saved;
+  };
+  const Case cases[] = {{4, &GameManager::OnLevelWin, 5},
+                        {4, &GameManager::OnLevelLose, 4},
+                        {kHighestLevel - 1, &GameManager::OnLevelWin, kHighestLevel},
+                        {kHighestLevel, &GameManager::OnLevelWin, kHighestLevel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    manager->Progress.Level = c.level;
+    manager->Progress.coins = c.level;  // unsaved coins go with the outcome
+    (manager->*c.end)();
+    const PlayerProgress saved = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_EQ(saved.Level, c.saved);
+    EXPECT_EQ(saved.coins, c.level);
+    EXPECT_EQ(saved.appQuitTime, 0) << "not a pause or a quit";
+  }
 }
 
 TEST(GameManagerBeforeLoad, APauseBeforeTheSaveWasReadLeavesTheFileAlone) {

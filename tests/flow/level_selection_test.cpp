@@ -156,10 +156,13 @@ TEST_F(LevelSelectionTest, AMalformedSwitchKeepsThePatternAndSwitchesNothing) {
   EXPECT_THAT(Names(selection.LoadLevel(5)), ElementsAre("two_0_0", "two_0_1"));
 }
 
-TEST_F(LevelSelectionTest, ASwitchToLevelZeroOfTheTextIsRefused) {
-  LevelSelection selection;
-  selection.ReadRemoteValues(kDefaultPattern, "(0,3)");
-  EXPECT_THROW(selection.LoadLevel(2), std::out_of_range);
+TEST_F(LevelSelectionTest, ASwitchOutsideTheLevelsASaveHoldsIsRefused) {
+  for (const char* text : {"(0,3)", "(-2147483648,1)", "(2,-5)", "(3,1000001)", "(3,4294967299)"}) {
+    SCOPED_TRACE(text);
+    LevelSelection selection;
+    EXPECT_THROW(selection.ReadRemoteValues(kDefaultPattern, text), RemoteValueFormatError);
+    EXPECT_THAT(Names(selection.LoadLevel(2)), ElementsAre("one_2_0"));
+  }
 }
 
 TEST_F(LevelSelectionTest, GeneratedLevelsDrawFromThePoolsWithoutRepeatingTheLastPick) {

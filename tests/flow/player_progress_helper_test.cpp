@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/encryptor.h"
+#include "flow/progress_json.h"
+#include "flow/shop_items_fixture.h"
 #include "platform/core/application.h"
 #include "platform/core/world.h"
 #include "platform/log/log_capture.h"
@@ -41,6 +44,7 @@ class PlayerProgressHelperTest : public engine::TempFolderTest {
 
   engine::World world_;
   std::optional<engine::Application> application_;
+  test::ShopItems shopItems_{6};
 };
 
 TEST_F(PlayerProgressHelperTest, TheFileIsKzppInTheDataFolder) {
@@ -120,6 +124,26 @@ TEST_F(PlayerProgressHelperTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshR
       EXPECT_TRUE(log.Lines().empty());
     }
   }
+}
+
+TEST_F(PlayerProgressHelperTest, ARecordTheGameCannotPlayIsKeptAsideAndRepairedWithOneWarning) {
+  const std::string stored = R"({"Level":-5,"coins":30,"startingUnits":-3,"itemsData":[{"SelectedItem":9,"UnlockedItems":[0,2,77]}]})";
+  folder().WriteAll("kzpp", Encryptor::EncryptBase64(stored));
+  engine::LogCapture log;
+
+  const PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
+
+  PlayerProgress repaired;
+  repaired.coins = 30;
+  repaired.SkinsData().UnlockedItems = {0, 2};
+  EXPECT_EQ(read, repaired);
+  EXPECT_EQ(OnDisk("kzpp.bad"), Encryptor::EncryptBase64(stored)) << "the player's own file is kept";
+  EXPECT_EQ(OnDisk("kzpp"), Encryptor::EncryptBase64(ProgressToJson(repaired))) << "the next start reads it as it is";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "(Level -5 -> 0, startingUnits -3 -> 1, itemsData[0].UnlockedItems [0,2,77] -> [0,2], "
+                           "itemsData[0].SelectedItem 9 -> 0); kept as kzpp.bad"));
+  EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress(), repaired);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "flow/economy_manager.h"
 #include "flow/remote_config.h"
@@ -72,31 +75,89 @@ TEST(BushParametersText, NamesMultiplyOrAddByItsFirstCharacter) {
   EXPECT_FALSE(minus.Type.has_value());
   EXPECT_EQ(minus.Number, 10);
   EXPECT_THROW(RemoteConfig::ParseBushParameters("Xten"), RemoteValueFormatError);
+  // A bush multiplies every soldier passing, so its factor stays small; an entry that does not
+  // add multiplies.
+  for (const char* unplayable : {"X11", "X1", "+0", "+1001", "-11"}) {
+    EXPECT_THROW(RemoteConfig::ParseBushParameters(unplayable), RemoteValueFormatError) << unplayable;
+  }
+  EXPECT_EQ(RemoteConfig::ParseBushParameters("+1000"), Add(1000));
 }
 
 // The remote document lives in a folder of its own, made before the game's.
 struct RemoteDocument {
-  RemoteDocument() {
-    std::ofstream(path) << R"({"chest_reward_range": "10, 20, 30", "revive_army": 40, "chest_army_range": "x5,+7",
-                               "rv_no_thanks_delay": "1.5", "cheat_button": "off"})";
-  }
+  explicit RemoteDocument(std::string_view text) { std::ofstream(path) << text; }
   engine::TempFolder folder;
   std::filesystem::path path = folder.path() / "remote.json";
 };
 
 class RemoteValuesFromAFile : private RemoteDocument, public RemoteConfigTest {
  protected:
-  RemoteValuesFromAFile() : RemoteConfigTest(RemoteDocument::path.string()) {}
+  RemoteValuesFromAFile()
+      : RemoteDocument(R"({"chest_reward_range": "10, 20, 30", "revive_army": 40, "chest_army_range": "x5,+7",
+                          "rv_no_thanks_delay": "1.5", "cheat_button": "off"})"),
+        RemoteConfigTest(RemoteDocument::path.string()) {}
 };
 
-TEST_F(RemoteValuesFromAFile, OverrideTheDefaultsAndMalformedOnesRaiseFormatErrors) {
+TEST_F(RemoteValuesFromAFile, OverrideTheDefaultsAndMalformedOnesLeaveTheDefaultsInUse) {
+  engine::LogCapture log;
   ASSERT_TRUE(LoadValues());
   EXPECT_EQ(RemoteConfig::GetRange(RemoteConfig::ChestRewardRange), std::make_pair(10, 20));
   EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ReviveArmyAdded), 40);
   EXPECT_THAT(RemoteConfig::GetBushParameters(), ElementsAre(Multiply(5), Add(7)));
   EXPECT_FLOAT_EQ(RemoteConfig::GetFloat(RemoteConfig::RvNoThanksDelay), 1.5f);
   EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::ShopRvCoins), 500) << "keys the file leaves out keep their defaults";
-  EXPECT_THROW(RemoteConfig::GetInt(RemoteConfig::IsCheatButtonEnabled), RemoteValueFormatError);
+  EXPECT_EQ(RemoteConfig::GetInt(RemoteConfig::IsCheatButtonEnabled), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "Remote value \"off\" of cheat_button is not an integer; the default \"1\" of cheat_button is in use"));
+}
+
+// Integers that read but that the game cannot play, one key each.
+class UnplayableRemoteValues : private RemoteDocument, public RemoteConfigTest {
+ protected:
+  UnplayableRemoteValues()
+      : RemoteDocument(R"json({"level_pattern_": "1,2,4", "level_switch": "(2,-5)", "End_of_level_multiple": "-3",
+                          "End_of_level_total_coins_given": "99999999999", "revive_army": "2000000",
+                          "chest_reduce_army_range": "-10,-2147483648", "chest_army_range": ",",
+                          "chest_reward_range": "-5,10", "rate_us_first_shown": "0"})json"),
+        RemoteConfigTest(RemoteDocument::path.string()) {}
+};
+
+TEST_F(UnplayableRemoteValues, AreFormatErrorsThatLeaveTheDefaultsInUseWithOneLineEach) {
+  ASSERT_TRUE(LoadValues());
+  using R = RemoteConfig;
+  struct Case {
+    std::string_view key;
+    std::function<void()> expectDefault;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {R::LevelPattern, [] { EXPECT_THAT(R::GetLevelPattern(), ElementsAre(1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3)); },
+       "\"4\" of level_pattern_ is not an integer from 1 to 3"},
+      {R::LevelSwitch, [] { EXPECT_EQ(R::GetLevelSwitch().Switched(1), 1); },
+       "\"-5\" of level_switch is not an integer from 1 to 1000000"},
+      {R::EndOfLevelMultiplier, [] { EXPECT_EQ(R::GetInt(R::EndOfLevelMultiplier), 5); },
+       "\"-3\" of End_of_level_multiple is not an integer from 1 to 100"},
+      {R::EndOfLevelMaxCoins, [] { EXPECT_EQ(R::GetInt(R::EndOfLevelMaxCoins), 1000); },
+       "\"99999999999\" of End_of_level_total_coins_given is not an integer from 0 to 1000000"},
+      {R::ReviveArmyAdded, [] { EXPECT_EQ(R::GetInt(R::ReviveArmyAdded), 15); },
+       "\"2000000\" of revive_army is not an integer from 0 to 1000"},
+      {R::ChestReduceArmy, [] { EXPECT_EQ(R::GetRange(R::ChestReduceArmy), std::make_pair(-10, -50)); },
+       "\"-2147483648\" of chest_reduce_army_range is not an integer from -1000 to 1000"},
+      {R::ChestArmy, [] { EXPECT_EQ(R::GetBushParameters().size(), 6u); },
+       "\",\" of chest_army_range holds no bush parameter"},
+      {R::ChestRewardRange, [] { EXPECT_EQ(R::GetRange(R::ChestRewardRange), std::make_pair(50, 200)); },
+       "\"-5\" of chest_reward_range is not an integer from 0 to 1000000"},
+      {R::RateUsAfterLevel, [] { EXPECT_EQ(R::GetInt(R::RateUsAfterLevel), 3); },
+       "\"0\" of rate_us_first_shown is not an integer from 1 to 1000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::LogCapture log;
+    c.expectDefault();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.refused)) << log.Lines().front().text;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "of " + std::string(c.key) + " is in use"));
+  }
 }
 
 TEST_F(RemoteValuesFromAFile, AManagerOfMainActivatedLaterAppliesThemAtOnce) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,38 @@ TEST(RemoteValueFormatTest, MalformedValuesRaiseAFormatErrorNamingKeyAndText) {
   EXPECT_THROW(F::Number("rv_no_thanks_delay", "2,5"), RemoteValueFormatError);
   EXPECT_THROW(F::Range("chest_reward_range", "50"), RemoteValueFormatError);
   EXPECT_THROW(F::IntegerList("level_pattern_", "1,,2"), RemoteValueFormatError) << "empty entries are not skipped";
+}
+
+TEST(RemoteValueFormatTest, IntegersOfAKeyWithARangeMustLieInItWithoutNarrowing) {
+  struct Case {
+    const char* key;
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"revive_army", "0", false},          {"revive_army", "1000", false},
+      {"revive_army", "1001", true},        {"revive_army", "-1", true},
+      {"revive_army", "4294967297", true},  // narrowed it would read 1
+      {"End_of_level_multiple", "0", true}, {"End_of_level_multiple", "100", false},
+      {"level_switch", "1000000", false},   {"level_switch", "1000001", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.text);
+    if (c.refused) {
+      EXPECT_THROW(F::Integer(c.key, c.text), RemoteValueFormatError);
+    } else {
+      EXPECT_EQ(F::Integer(c.key, c.text), std::stoi(c.text));
+    }
+  }
+  try {
+    F::Integer("revive_army", "1001");
+    FAIL();
+  } catch (const RemoteValueFormatError& error) {
+    EXPECT_STREQ(error.what(), "Remote value \"1001\" of revive_army is not an integer from 0 to 1000");
+  }
+  // Every integer of a range or a list is checked.
+  EXPECT_THROW(F::Range("chest_reward_range", "10,-1"), RemoteValueFormatError);
+  EXPECT_THROW(F::IntegerList("level_pattern_", "1,2,0"), RemoteValueFormatError);
 }
 
 TEST(RemoteValueFormatTest, NumbersUseThePointWhateverTheLocale) {

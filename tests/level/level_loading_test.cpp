@@ -112,6 +112,31 @@ TEST_F(LevelLoadingTest, WalksBetweenStagesRunForwardFromEachEnemyGroupToTheNext
   EXPECT_EQ(paths[1].EndPoint(), glm::vec3(0, 0, 39));
 }
 
+TEST_F(LevelLoadingTest, TheStartCheckRefusesAnyBrokenStageFileAndPoolsNamingMissingStages) {
+  WriteLevel("field", {"meadow"});
+  const auto listWithPool = [this](const json& pool) {
+    WriteAsset("LevelsConfiguration.json", json{{"OneStageLevels", {"field"}},
+                                                {"TwoStageLevels", json::array()},
+                                                {"ThreeStageLevels", json::array()},
+                                                {"StagesToRandomFirst", {"meadow"}},
+                                                {"StagesToRandom", pool}}
+                                               .dump());
+    LevelsConfiguration::SetInstance(std::nullopt);
+  };
+  listWithPool({"meadow", "keep"});
+  EXPECT_EQ(Refusal([] { CheckAllLevelData(); }), "loaded");
+
+  listWithPool({"meadow", "marsh"});
+  EXPECT_THAT(Refusal([] { CheckAllLevelData(); }),
+              StartsWith("LevelsConfiguration.json: StagesToRandom[1] names a stage with no file"));
+
+  // A stage no level names is still built with "Main".
+  json broken = GoodStage();
+  broken["Length"] = -1;
+  WriteJson(Levels() / "stages" / "marsh.json", broken);
+  EXPECT_EQ(Refusal([] { CheckAllLevelData(); }), (Levels() / "stages" / "marsh.json").string() + ": Length should be above 0");
+}
+
 struct BrokenWalks {
   std::string name;
   std::function<void(json&)> breakIt;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,39 @@ TEST_F(StageLoadingTest, CurveEndsWithinToleranceOfTheirPointsAreAccepted) {
   stage["Paths"][0][0] = {0.0005, 0, 0};
   stage["Paths"][3][3] = {3, 0, 6.0009};
   EXPECT_NO_THROW(LoadStage(Write(stage)));
+}
+
+TEST_F(StageLoadingTest, ANumberThatDoesNotFitItsFieldIsRefusedNamingTheFileAndTheField) {
+  // The number replaces a placeholder in the written text: the JSON library cannot hold 1e400.
+  constexpr const char* kPlaceholder = "123456";
+  const struct {
+    std::function<void(json&)> mark;
+    const char* number;
+    const char* refusal;
+  } cases[] = {
+      {[](json& s) { s["Length"] = 123456; }, "1e400", "Length is out of range"},
+      {[](json& s) { s["Paths"][1][2][0] = 123456; }, "-1e400", "Paths[1][2][0] is out of range"},
+      {[](json& s) { s["WalkingEnemies"][0]["Speed"] = 123456; }, "1e300", "WalkingEnemies[0].Speed is out of range"},
+      {[](json& s) { s["PathPoints"][3]["Enemies"][0]["Position"][2] = 123456; }, "1e39",
+       "PathPoints[3].Enemies[0].Position is out of range"},
+      {[](json& s) { s["PathPoints"][3]["Enemies"][0]["PowerLevel"] = 123456; }, "3000000000",
+       "PathPoints[3].Enemies[0].PowerLevel is out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    json stage = GoodStage();
+    c.mark(stage);
+    std::string text = stage.dump();
+    text.replace(text.find(kPlaceholder), std::string(kPlaceholder).size(), c.number);
+    const std::filesystem::path path = Write(stage);
+    std::ofstream(path) << text;
+    try {
+      LoadStage(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), path.string() + ": " + c.refusal);
+    }
+  }
 }
 
 struct BrokenStage {

@@ -93,7 +93,7 @@ const std::array<OptionEntry, 14> kOptions{{
      [](Options& o, std::string_view, std::string_view) { o.headless = true; }},
     {"--data-dir", "DIR", "keep saves and settings in DIR instead of the user's data folder",
      [](Options& o, std::string_view, std::string_view value) { o.dataDir = value; }},
-    {"--clear-all-game-files", "", "delete the save file and the stored settings of the data folder, then exit",
+    {"--clear-all-game-files", "", "delete the save file, the stored remote values and the stored settings of the data folder, then exit",
      [](Options& o, std::string_view, std::string_view) { o.clearAllGameFiles = true; }},
     {"--seed", "N", "seed the random generator, 0 to 4294967295",
      [](Options& o, std::string_view name, std::string_view value) {

@@ -93,4 +93,9 @@ void SaveActive(const DataFolder& folder, const RemoteConfigValues& values) {
   Save(folder, kActiveFile, Json{{"values", ValuesDocument(values)}});
 }
 
+void RemoveAll(const DataFolder& folder) {
+  folder.Remove(kFetchedFile);
+  folder.Remove(kActiveFile);
+}
+
 }  // namespace engine::remote_config_files

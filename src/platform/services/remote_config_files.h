@@ -29,4 +29,7 @@ void SaveFetched(const DataFolder& folder, const Fetched& fetched);
 std::optional<RemoteConfigValues> LoadActive(const DataFolder& folder);
 void SaveActive(const DataFolder& folder, const RemoteConfigValues& values);
 
+// Forgets both files, so no value fetched before outlives a reset of the game's data.
+void RemoveAll(const DataFolder& folder);
+
 }  // namespace engine::remote_config_files
