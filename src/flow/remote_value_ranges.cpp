@@ -1,6 +1,7 @@
 #include "flow/remote_value_ranges.h"
 
 #include <array>
+#include <cstdint>
 
 #include "flow/playable_bounds.h"
 #include "flow/remote_config.h"
@@ -15,7 +16,7 @@ constexpr std::int64_t kSoldiers = kMostSoldiersMadeAtOnce;
 constexpr std::int64_t kCoins = kMostCoinsOfALevel;
 
 constexpr std::array kRules{
-    RemoteIntegerRule{R::LevelPattern, "", {1, 3}, "the levels configuration lists levels of one, two and three stages"},
+    RemoteIntegerRule{R::LevelPattern, "", {INT32_MIN, INT32_MAX}, "stages of the level at that place; a count the levels configuration does not list gives a generated level"},
     RemoteIntegerRule{R::LevelSwitch, "", {1, kLevels}, "levels counted from 1, up to the highest level a save holds"},
     RemoteIntegerRule{R::LevelRewardRange, "", {0, kCoins}, "coins, no more than a level may give"},
     RemoteIntegerRule{R::ChestRewardRange, "", {0, kCoins}, "coins of a coin bush, no more than a level may give"},

@@ -115,7 +115,7 @@ TEST_F(RemoteValuesFromAFile, OverrideTheDefaultsAndMalformedOnesLeaveTheDefault
 class UnplayableRemoteValues : private RemoteDocument, public RemoteConfigTest {
  protected:
   UnplayableRemoteValues()
-      : RemoteDocument(R"json({"level_pattern_": "1,2,4", "level_switch": "(2,-5)", "End_of_level_multiple": "-3",
+      : RemoteDocument(R"json({"level_pattern_": "1,2,2147483648", "level_switch": "(2,-5)", "End_of_level_multiple": "-3",
                           "End_of_level_total_coins_given": "99999999999", "revive_army": "2000000",
                           "chest_reduce_army_range": "-10,-2147483648", "chest_army_range": ",",
                           "chest_reward_range": "-5,10", "rate_us_first_shown": "0"})json"),
@@ -132,7 +132,7 @@ TEST_F(UnplayableRemoteValues, AreFormatErrorsThatLeaveTheDefaultsInUseWithOneLi
   };
   const Case cases[] = {
       {R::LevelPattern, [] { EXPECT_THAT(R::GetLevelPattern(), ElementsAre(1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3)); },
-       "\"4\" of level_pattern_ is not an integer from 1 to 3"},
+       "\"2147483648\" of level_pattern_ is not an integer from -2147483648 to 2147483647"},
       {R::LevelSwitch, [] { EXPECT_EQ(R::GetLevelSwitch().Switched(1), 1); },
        "\"-5\" of level_switch is not an integer from 1 to 1000000"},
       {R::EndOfLevelMultiplier, [] { EXPECT_EQ(R::GetInt(R::EndOfLevelMultiplier), 5); },

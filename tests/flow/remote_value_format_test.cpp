@@ -65,7 +65,7 @@ TEST(RemoteValueFormatTest, IntegersOfAKeyWithARangeMustLieInItWithoutNarrowing)
   }
   // Every integer of a range or a list is checked.
   EXPECT_THROW(F::Range("chest_reward_range", "10,-1"), RemoteValueFormatError);
-  EXPECT_THROW(F::IntegerList("level_pattern_", "1,2,0"), RemoteValueFormatError);
+  EXPECT_THROW(F::IntegerList("level_pattern_", "1,2,-2147483649"), RemoteValueFormatError);
 }
 
 TEST(RemoteValueFormatTest, NumbersUseThePointWhateverTheLocale) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "flow/playable_bounds.h"
 #include "foundation/gameplay_configuration.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
@@ -114,8 +115,10 @@ TEST_F(BattleTest, TheLevelsCoinsSaturateBetweenNothingAndTheCap) {
     std::int64_t cap;
     int start, amount, expected;
   };
-  for (const Case c : {Case{INT_MAX, INT_MAX - 5, 10, INT_MAX}, {INT_MAX, 10, INT_MAX, INT_MAX}, {kCap, 90, INT_MAX, kCap},
-                       {INT_MAX, 50, INT_MIN, 0}}) {
+  // The largest cap the remote values accept, with amounts at the int limits.
+  constexpr int kTop = kMostCoinsOfALevel;
+  for (const Case c : {Case{kTop, kTop - 5, 10, kTop}, {kTop, 10, INT_MAX, kTop}, {kCap, 90, INT_MAX, kCap},
+                       {kTop, 50, INT_MIN, 0}}) {
     services.remoteConfig.SetDefaults({{std::string(RemoteConfig::EndOfLevelMaxCoins), c.cap}});
     level->OnRemoteConfigLoaded();
     level->AddCoins(-level->CoinsThisLevel());
