@@ -16,8 +16,8 @@ namespace tt {
 class CharacterRagdoll : public engine::Component {
  public:
   // The first part (the hips) takes the throw.
-  std::vector<engine::Ref<engine::Rigidbody>> BodyParts;
-  std::vector<engine::Ref<engine::Collider>> Colliders;
+  std::vector<engine::PartRef<engine::Rigidbody>> BodyParts;
+  std::vector<engine::PartRef<engine::Collider>> Colliders;
 
   // Hands the limbs to physics now and throws the first one by `force` (newton seconds) one
   // frame later, once the bodies are in the world as dynamic ones.

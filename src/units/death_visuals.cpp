@@ -7,9 +7,9 @@
 namespace tt {
 
 void PlayDeathVisuals(engine::Component& owner, const UnitVisuals& visuals, float bloodScale) {
-  const engine::Ref<engine::GameObject>& shadow = visuals.Shadow;
-  const engine::Ref<engine::ParticleSystem>& dieParticle = visuals.DieParticle;
-  const engine::Ref<engine::GameObject>& blood = visuals.Blood;
+  const engine::PartRef<engine::GameObject>& shadow = visuals.Shadow;
+  const engine::PartRef<engine::ParticleSystem>& dieParticle = visuals.DieParticle;
+  const engine::PartRef<engine::GameObject>& blood = visuals.Blood;
   if (shadow) shadow->SetActive(false);
   if (dieParticle) {
     dieParticle->Play();

@@ -9,10 +9,10 @@ namespace tt {
 
 // What soldiers and enemies show of themselves, and of their death.
 struct UnitVisuals {
-  engine::Ref<engine::ParticleSystem> DieParticle;
-  engine::Ref<engine::GameObject> Blood;  // hidden until death
-  engine::Ref<engine::GameObject> Visual;
-  engine::Ref<engine::GameObject> Shadow;
+  engine::PartRef<engine::ParticleSystem> DieParticle;
+  engine::PartRef<engine::GameObject> Blood;  // hidden until death
+  engine::PartRef<engine::GameObject> Visual;
+  engine::PartRef<engine::GameObject> Shadow;
 };
 
 // A death as they show it: the shadow goes, a short burst plays, and the blood mark grows on the

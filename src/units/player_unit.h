@@ -41,9 +41,9 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
   engine::Ref<PathPoint> CurrentPathPoint;
   bool IsBeingMerged = false;
   // What bushes, walking enemies and the yardstick touch; off while it fights or merges.
-  engine::Ref<engine::Collider> Collider;
+  engine::PartRef<engine::Collider> Collider;
   bool IsAttacking = false;
-  engine::Ref<UnitMovement> unitMovement;
+  engine::PartRef<UnitMovement> unitMovement;
   engine::Ref<PathPoint> destinationPathPoint;
   // Its resting spot inside the current point, until it gets there.
   std::optional<glm::vec3> InTowerPos;
@@ -90,7 +90,7 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
   double _attackMaxTime = 0.0;  // game time by which the fight is resolved at the latest
   float _defaultBloodScale = 1.0f;
   bool _dead = false;
-  engine::Ref<UnitSkinController> _skinController;
+  engine::PartRef<UnitSkinController> _skinController;
 };
 
 }  // namespace tt

@@ -38,9 +38,9 @@ class UnitMovement : public engine::Component {
   // In the walker's own axes: x sideways, z along its walk.
   glm::vec3 pathOffset{0.0f};
   // Kinematic for the run into the yardstick, moved by code otherwise.
-  engine::Ref<engine::Rigidbody> rb;
+  engine::PartRef<engine::Rigidbody> rb;
   // The model's, found among the unit's children when it is made.
-  engine::Ref<engine::Animator> animator;
+  engine::PartRef<engine::Animator> animator;
 
   void Awake() override;
   void Start() override;
@@ -58,7 +58,7 @@ class UnitMovement : public engine::Component {
   void Settle();
   void StepTowards(glm::vec3 goal, float step);
 
-  engine::Ref<PlayerUnit> _unit;
+  engine::PartRef<PlayerUnit> _unit;
 };
 
 }  // namespace tt

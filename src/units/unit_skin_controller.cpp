@@ -14,18 +14,18 @@ void UnitSkinController::SpawnSkin() {
   const LevelManager* level = LevelManager::instance();
   const ShopItemSO* skin = level ? level->SelectedSkin : nullptr;
   if (!skin) return;
-  engine::Ref<engine::GameObject> bone;
+  engine::GameObject* bone = nullptr;
   switch (skin->SkinType) {
     case SkinType::None:
       return;
     case SkinType::Hat:
-      bone = HeadBone;
+      bone = HeadBone.Get();
       break;
     case SkinType::Shirt:
-      bone = ChestBone;
+      bone = ChestBone.Get();
       break;
     default:
-      bone = HandBone;
+      bone = HandBone.Get();
       break;
   }
   if (!bone) return;

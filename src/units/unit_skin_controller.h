@@ -10,9 +10,9 @@ namespace tt {
 // gives it back when the soldier goes back.
 class UnitSkinController : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> HeadBone;   // hats
-  engine::Ref<engine::GameObject> ChestBone;  // shirts
-  engine::Ref<engine::GameObject> HandBone;   // items held in the hand
+  engine::PartRef<engine::GameObject> HeadBone;   // hats
+  engine::PartRef<engine::GameObject> ChestBone;  // shirts
+  engine::PartRef<engine::GameObject> HandBone;   // items held in the hand
 
   void SpawnSkin();
   void DespawnSkin();

@@ -134,7 +134,10 @@ TEST_F(BushTest, ARandomBushDrawsFromTheDefaultEconomyEachTimeItIsActivated) {
   EXPECT_EQ(drawn, kinds);
   EXPECT_EQ(*coins.begin(), 50);
   EXPECT_EQ(*coins.rbegin(), 199);
-  for (const int quota : quotas) EXPECT_GT(quota, 0) << "a bad bush's quota is positive";
+  // The default "-10,-50" runs from -10 towards -50: 10 to 49 soldiers.
+  ASSERT_FALSE(quotas.empty());
+  EXPECT_EQ(*quotas.begin(), 10);
+  EXPECT_EQ(*quotas.rbegin(), 49);
 }
 
 TEST_F(BushTest, AnArmyEntryWithoutATypeMultiplies) {

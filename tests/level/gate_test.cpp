@@ -143,5 +143,23 @@ TEST_F(GateTest, MergingCascadesAndHoldsTheArmyUntilDone) {
   EXPECT_LT(tower->NumberOfUnitsInside(), 2) << "the tower releases once done";
 }
 
+// The merge holds the soldiers it gathered until it carries them out; one that went back to its
+// pool meanwhile and came out again is another soldier, and the merge leaves it alone.
+TEST_F(GateTest, AMergeLeavesAGatheredSoldierAloneOnceItCameBackFromThePool) {
+  Play([](Gate& gate) { gate.Type = GateType::MergeUnits; });
+  std::vector<PlayerUnit*> gathered;
+  for (int i = 0; i < 3; ++i) gathered.push_back(&Arrive(*tower));
+  for (int frame = 0; frame < 60 && !gathered.front()->IsBeingMerged; ++frame) Step();
+  ASSERT_TRUE(gathered.front()->IsBeingMerged);
+
+  PlayerUnit& leaving = *gathered.front();
+  leaving.RemoveUnit(true);
+  PlayerUnit& reused = SpawnInto(*start);
+  ASSERT_EQ(&reused, &leaving) << "the pool hands out the copy it took back last";
+  Step(60);  // the merge carries out 0.4 s after gathering
+  EXPECT_FALSE(reused.IsDead());
+  EXPECT_TRUE(pools->PlayerUnitPool[0]->IsSpawned(reused.gameObject()));
+}
+
 }  // namespace
 }  // namespace tt

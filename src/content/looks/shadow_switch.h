@@ -13,7 +13,7 @@ class ShadowSwitch final : public engine::Component {
  public:
   explicit ShadowSwitch(engine::MeshRenderer& part) : caster(part) {}
 
-  engine::Ref<engine::MeshRenderer> caster;
+  engine::PartRef<engine::MeshRenderer> caster;
 
   void OnEnable() override { SetCasting(true); }
   void OnDisable() override { SetCasting(false); }

@@ -46,7 +46,7 @@ class Animator final : public Component {
  private:
   struct Binding {
     std::string path;
-    Ref<GameObject> bone;
+    PartRef<GameObject> bone;
     glm::quat restRotation{1, 0, 0, 0};
     glm::vec3 restPosition{0};
   };

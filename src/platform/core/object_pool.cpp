@@ -156,6 +156,16 @@ void ObjectPool::GiveBack(PoolMember& member) {
   if (!alive) return;
   Move(member, kIdle);
   object.transform().SetParent(Holder(), false);
+  Retire(object, true);
+}
+
+// Copies of other pools below this one keep their ids: their own pools give them new ones.
+void ObjectPool::Retire(GameObject& object, bool isRoot) {
+  if (!isRoot && object.GetComponent<PoolMember>()) return;
+  object.Retire();
+  for (const auto& component : object.components()) component->Retire();
+  Transform& transform = object.transform();
+  for (int i = 0; i < transform.childCount(); ++i) Retire(transform.GetChild(i).gameObject(), false);
 }
 
 void ObjectPool::GiveBackDue() {

@@ -45,8 +45,9 @@ class ObjectPool {
   // As above, but `position` and `rotation` are world values; only the scale is the template's.
   GameObject& Spawn(Transform* parent, glm::vec3 position, glm::quat rotation);
 
-  // Gives the copy back now: OnDespawned, deactivation, then it waits under the holder. Cancels
-  // a pending delayed give-back. An idle copy is left alone; an object that is not one of this
+  // Gives the copy back now: OnDespawned, deactivation, then it waits under the holder, and every
+  // Ref to it or to its parts tests false from then on (PartRefs keep working). Cancels a pending
+  // delayed give-back. An idle copy is left alone; an object that is not one of this
   // pool's copies throws std::invalid_argument.
   void Despawn(GameObject& object);
   // Gives back after `delaySeconds` of game time (so never while the time scale is 0), checked at
@@ -92,6 +93,8 @@ class ObjectPool {
   PoolMember& Create();
   GameObject& Activate(PoolMember& member);
   void GiveBack(PoolMember& member);
+  // New ids for the copy's objects and components, so that handles from its last use test false.
+  static void Retire(GameObject& object, bool isRoot);
   void GiveBackDue();
   PoolMember& MemberOf(GameObject& object) const;
   void Move(PoolMember& member, Status to);

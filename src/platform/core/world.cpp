@@ -147,22 +147,22 @@ void World::BeginConstruction() { ++constructionDepth_; }
 
 void World::EndConstruction() {
   if (--constructionDepth_ > 0) return;
-  std::vector<Ref<GameObject>> built = std::move(constructed_);
+  std::vector<PartRef<GameObject>> built = std::move(constructed_);
   constructed_.clear();
-  for (const Ref<GameObject>& object : built) {
+  for (const PartRef<GameObject>& object : built) {
     if (object) object->underConstruction_ = false;
   }
-  for (const Ref<GameObject>& object : built) {
+  for (const PartRef<GameObject>& object : built) {
     if (object) object->RefreshActivation();
   }
 }
 
 void World::Destroy(GameObject& object, float delaySeconds) {
-  RequestDestroy(object.Id(), object.destroyRequested_, delaySeconds);
+  RequestDestroy(object.LastingId(), object.destroyRequested_, delaySeconds);
 }
 
 void World::Destroy(Component& component, float delaySeconds) {
-  RequestDestroy(component.Id(), component.destroyRequested_, delaySeconds);
+  RequestDestroy(component.LastingId(), component.destroyRequested_, delaySeconds);
 }
 
 void World::RequestDestroy(ObjectId id, bool& requested, float delaySeconds) {
@@ -188,7 +188,7 @@ void World::FlushDestroyQueue() {
   }
   // OnDestroy may ask for more destruction; it happens in this same flush.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-    Object* target = Object::Find(destroyQueue_[i]);
+    Object* target = Object::FindLasting(destroyQueue_[i]);
     if (auto* object = dynamic_cast<GameObject*>(target)) {
       DestroyObjectNow(*object);
     } else if (auto* component = dynamic_cast<Component*>(target)) {
@@ -200,7 +200,7 @@ void World::FlushDestroyQueue() {
 
 namespace {
 
-void MarkDestroying(GameObject& object, std::vector<Ref<GameObject>>& subtree) {
+void MarkDestroying(GameObject& object, std::vector<PartRef<GameObject>>& subtree) {
   subtree.emplace_back(object);
   for (int i = 0; i < object.transform().childCount(); ++i) {
     MarkDestroying(object.transform().GetChild(i).gameObject(), subtree);
@@ -211,9 +211,10 @@ void MarkDestroying(GameObject& object, std::vector<Ref<GameObject>>& subtree) {
 
 void World::DestroyObjectNow(GameObject& object) {
   if (object.destroying_) return;
-  std::vector<Ref<GameObject>> subtree;
+  // Lasting handles: a copy given back to its pool by a callback here is still destroyed.
+  std::vector<PartRef<GameObject>> subtree;
   MarkDestroying(object, subtree);
-  for (const Ref<GameObject>& each : subtree) each->destroying_ = true;
+  for (const PartRef<GameObject>& each : subtree) each->destroying_ = true;
   object.RefreshActivation();  // OnDisable down the subtree
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     if (!*it) continue;
@@ -224,7 +225,7 @@ void World::DestroyObjectNow(GameObject& object) {
       if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
   }
-  Ref<GameObject> self(object);
+  PartRef<GameObject> self(object);
   if (self) self->transform_.TakeFromOwner().reset();
 }
 

@@ -123,7 +123,7 @@ class World {
     std::function<void(World&)> build;
   };
   struct DelayedDestroy {
-    ObjectId object;
+    ObjectId object;  // lasting: a pooled copy given back meanwhile is still the one to destroy
     double dueTime;
   };
   struct SceneListener {
@@ -171,9 +171,9 @@ class World {
   std::uint64_t nextSceneListener_ = 1;
 
   int constructionDepth_ = 0;
-  std::vector<Ref<GameObject>> constructed_;
+  std::vector<PartRef<GameObject>> constructed_;  // lasting: a copy given back meanwhile is still built
 
-  std::vector<ObjectId> destroyQueue_;
+  std::vector<ObjectId> destroyQueue_;  // lasting ids
   std::vector<DelayedDestroy> delayedDestroys_;
   bool quitNotified_ = false;
   bool waitsForWork_ = false;

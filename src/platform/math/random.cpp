@@ -1,6 +1,7 @@
 #include "platform/math/random.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -49,10 +50,12 @@ float Signed() { return Random::Value() * 2.0f - 1.0f; }
 
 void Random::InitState(std::uint32_t seed) { state = Seeded(seed); }
 
-int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  const auto span = static_cast<std::uint32_t>(std::int64_t{maxExclusive} - minInclusive);
-  return static_cast<int>(std::int64_t{minInclusive} + BitsBelow(span));
+int Random::Range(int from, int to) {
+  if (from == to) return from;
+  // The span of any two ints fits in 32 unsigned bits; a reversed range steps down from `from`.
+  const std::int64_t difference = std::int64_t{to} - from;
+  const auto step = static_cast<std::int64_t>(BitsBelow(static_cast<std::uint32_t>(std::abs(difference))));
+  return static_cast<int>(difference > 0 ? from + step : from - step);
 }
 
 float Random::Range(float a, float b) {

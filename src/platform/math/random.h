@@ -15,8 +15,9 @@ class Random {
 
   static void InitState(std::uint32_t seed);
 
-  // Uniform in [minInclusive, maxExclusive); minInclusive when maxExclusive <= minInclusive.
-  static int Range(int minInclusive, int maxExclusive);
+  // Uniform from `from` (included) towards `to` (excluded), either way round: [from, to) when
+  // from < to, (to, from] when from > to; `from` when they are equal, with no draw taken.
+  static int Range(int from, int to);
   // Uniform in [a, b], both ends reachable; the bounds may come in either order.
   static float Range(float a, float b);
   // Uniform in [0, 1], both ends reachable (23-bit resolution).

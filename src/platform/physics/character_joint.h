@@ -23,7 +23,7 @@ class CharacterJoint final : public Component {
   CharacterJoint();
   ~CharacterJoint() override;
 
-  Ref<Rigidbody> connectedBody;
+  PartRef<Rigidbody> connectedBody;
   glm::vec3 anchor{0};  // in this object's local space
   float swingLimitDegrees = 40;
   float twistLimitDegrees = 20;

@@ -44,8 +44,8 @@ class InputField final : public Selectable {
   std::string text_;
   UiEvent<const std::string&> onValueChanged_;
   UiEvent<const std::string&> onEndEdit_;
-  Ref<Text> textComponent_;
-  Ref<Graphic> placeholder_;
+  PartRef<Text> textComponent_;
+  PartRef<Graphic> placeholder_;
 };
 
 }  // namespace engine

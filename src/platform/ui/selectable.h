@@ -49,7 +49,7 @@ class Selectable : public Component, public PointerHandler {
   glm::vec4 TintOf(SelectionState state) const;
 
   ColorBlock colors_;
-  Ref<Graphic> targetGraphic_;
+  PartRef<Graphic> targetGraphic_;
   glm::vec4 from_{1};
   glm::vec4 to_{1};
   glm::vec4 tint_{1};

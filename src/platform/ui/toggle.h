@@ -25,7 +25,7 @@ class Toggle final : public Selectable {
   void ShowState();
 
   UiEvent<bool> onValueChanged_;
-  Ref<Graphic> graphic_;
+  PartRef<Graphic> graphic_;
   bool isOn_ = true;
 };
 

@@ -169,12 +169,15 @@ TEST_F(Pool, CopyDestroyedBySomeoneElseIsForgottenAndNeverHandedOut) {
     const char* name;
     bool spawned;
     void (*destroy)(World&, GameObject&);
+    bool givenBackMeanwhile = false;
   };
   const Case cases[] = {
       {"idle, destroyed now", false, [](World& w, GameObject& o) { w.DestroyImmediate(o); }},
       {"idle, destroyed at the end of the frame", false, [](World& w, GameObject& o) { w.Destroy(o); }},
       {"spawned, destroyed now", true, [](World& w, GameObject& o) { w.DestroyImmediate(o); }},
       {"spawned, destroyed at the end of the frame", true, [](World& w, GameObject& o) { w.Destroy(o); }},
+      {"spawned, destroyed at the end of the frame, given back meanwhile", true,
+       [](World& w, GameObject& o) { w.Destroy(o); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,17 +185,47 @@ TEST_F(Pool, CopyDestroyedBySomeoneElseIsForgottenAndNeverHandedOut) {
     GameObject& victim = soldiers.Spawn(&stage.transform());
     if (!c.spawned) soldiers.Despawn(victim);
     const Ref<GameObject> victimRef(victim);
+    const PartRef<GameObject> victimItself(victim);
     c.destroy(world, victim);
+    if (c.givenBackMeanwhile) soldiers.Despawn(victim);
 
     GameObject& next = soldiers.Spawn(&stage.transform());
     EXPECT_FALSE(Ref<GameObject>(next) == victimRef);
     StepFrames(world, 1);
     ASSERT_FALSE(victimRef);
+    ASSERT_FALSE(victimItself) << "destroyed, not only retired";
     EXPECT_EQ(soldiers.SpawnedCount(), 1);
     EXPECT_EQ(soldiers.IdleCount(), 0);
     soldiers.Despawn(next);
     EXPECT_EQ(soldiers.IdleCount(), 1);
   }
+}
+
+// Nothing kept from one use of a copy reaches the next: handles to it, its components and its
+// children test false from the give-back on, while its own wiring (PartRef) holds in every use.
+TEST_F(Pool, AGivenBackCopyBeginsANewLifeThatHandlesFromTheLastOneDoNotReach) {
+  GameObject& first = pool.Spawn(&stage.transform());
+  GameObject& hat = first.transform().GetChild(0).gameObject();
+  PoolProbe& hatProbe = *hat.GetComponent<PoolProbe>();
+  const std::vector<Ref<Object>> lastUse{first, *first.GetComponent<PoolProbe>(), hat, hatProbe};
+  const PartRef<GameObject> rootPart(first);
+  const PartRef<PoolProbe> hatPart(hatProbe);
+  // A copy of another pool, worn by this one, keeps its life: its own pool decides.
+  ObjectPool hats(world, Prefab{"worn", [](GameObject&) {}}, &holder.transform());
+  const Ref<GameObject> worn(hats.Spawn(&hat.transform()));
+
+  pool.Despawn(first);
+  for (const Ref<Object>& handle : lastUse) EXPECT_FALSE(handle) << "idle";
+  EXPECT_TRUE(worn);
+  GameObject& again = pool.Spawn(&stage.transform());
+  ASSERT_EQ(&again, &first);
+  for (const Ref<Object>& handle : lastUse) EXPECT_FALSE(handle) << "spawned again";
+  EXPECT_EQ(rootPart.Get(), &again);
+  EXPECT_EQ(hatPart.Get(), &hatProbe);
+
+  world.DestroyImmediate(again);
+  EXPECT_FALSE(rootPart);
+  EXPECT_FALSE(hatPart);
 }
 
 TEST_F(Pool, WithoutAHolderGivenBackCopiesWaitAsInactiveRoots) {

@@ -47,34 +47,58 @@ TEST_F(RandomTest, SequenceForAFixedSeedNeverChanges) {
   EXPECT_EQ(draws, (std::array<int, 6>{949, 680, 395, 610, 434, 417}));
 }
 
+// `from` is drawn, `to` never is, whichever of the two is larger.
 struct IntRange {
-  int min, max;
+  int from, to;
 };
 
 class RandomIntRange : public RandomTest, public ::testing::WithParamInterface<IntRange> {};
 
-TEST_P(RandomIntRange, StaysInsideAndNeverReturnsTheUpperBound) {
-  const auto [min, max] = GetParam();
-  const long long span = static_cast<long long>(max) - min;
+TEST_P(RandomIntRange, StaysInsideAndNeverReturnsTheExcludedBound) {
+  const auto [from, to] = GetParam();
+  const long long lowest = from < to ? from : static_cast<long long>(to) + 1;
+  const long long highest = from < to ? static_cast<long long>(to) - 1 : from;
+  const long long span = highest - lowest + 1;
   std::vector<bool> seen(span <= 64 ? static_cast<std::size_t>(span) : 0, false);
   for (int i = 0; i < 20000; ++i) {
-    const int value = Random::Range(min, max);
-    ASSERT_GE(value, min);
-    ASSERT_LT(value, max);
-    if (!seen.empty()) seen[static_cast<std::size_t>(value - min)] = true;
+    const int value = Random::Range(from, to);
+    ASSERT_GE(value, lowest);
+    ASSERT_LE(value, highest);
+    if (!seen.empty()) seen[static_cast<std::size_t>(value - lowest)] = true;
   }
   for (std::size_t i = 0; i < seen.size(); ++i)
-    EXPECT_TRUE(seen[i]) << "never drew " << min + static_cast<int>(i);
+    EXPECT_TRUE(seen[i]) << "never drew " << lowest + static_cast<long long>(i);
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomIntRange,
                          ::testing::Values(IntRange{0, 10}, IntRange{-3, 2}, IntRange{5, 6},
                                            IntRange{INT_MIN, INT_MAX}, IntRange{-5, INT_MAX},
-                                           IntRange{INT_MIN, INT_MIN + 3}));
+                                           IntRange{INT_MIN, INT_MIN + 3},
+                                           // reversed: a bad bush's default "-10,-50" takes 10 to 49
+                                           IntRange{-10, -50}, IntRange{3, -2}, IntRange{6, 5},
+                                           IntRange{INT_MAX, INT_MIN}, IntRange{INT_MIN + 3, INT_MIN}));
 
-TEST_F(RandomTest, IntRangeWithNoRoomReturnsTheLowerBound) {
-  EXPECT_EQ(Random::Range(5, 5), 5);
-  EXPECT_EQ(Random::Range(5, 3), 5);
+// A reversed range takes the draw of the normal range of its width and steps down from `from`;
+// equal bounds take no draw at all.
+TEST_F(RandomTest, ReversedIntRangeStepsDownByANormalDrawAndEqualBoundsTakeNone) {
+  struct Case {
+    int from, to;
+    int normalFrom, normalTo;
+  };
+  for (const Case c : {Case{-10, -50, 0, 40}, Case{7, 3, 0, 4}}) {
+    Random::InitState(42);
+    std::array<int, 20> drawn{};
+    for (int& draw : drawn) draw = Random::Range(c.from, c.to);
+    Random::InitState(42);
+    for (const int draw : drawn) EXPECT_EQ(draw, c.from - Random::Range(c.normalFrom, c.normalTo)) << c.from << "," << c.to;
+  }
+  for (const int bound : {5, -10, 0, INT_MIN}) {
+    Random::InitState(9);
+    const float next = Random::Value();
+    Random::InitState(9);
+    EXPECT_EQ(Random::Range(bound, bound), bound);
+    EXPECT_EQ(Random::Value(), next) << "no draw taken for " << bound;
+  }
 }
 
 TEST_F(RandomTest, IntRangeIsUniform) {
