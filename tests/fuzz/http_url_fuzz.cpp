@@ -15,9 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string logged = engine::UrlForLog(input);
   Require(logged.find_first_of("?#") == std::string::npos, "the logged URL has no query or fragment");
-  const std::size_t authority = logged.find("://");
-  if (authority != std::string::npos) {
-    Require(logged.substr(0, logged.find('/', authority + 3)).find('@') == std::string::npos,
+  if (const std::size_t scheme = logged.find("://"); scheme != std::string::npos) {
+    const std::size_t authority = scheme + 3;
+    const std::size_t path = logged.find('/', authority);
+    Require(logged.substr(authority, path == std::string::npos ? path : path - authority).find('@') == std::string::npos,
             "the logged URL has no user info");
   }
 
