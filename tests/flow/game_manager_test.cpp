@@ -186,11 +186,15 @@ TEST_F(GameManagerTest, WinAndLoseAnnounceAtOnceAndWinAdvancesTheLevelAfterwards
 }
 
 TEST_F(GameManagerTest, GoToMenuAnnouncesOneFrameLaterFromEachEndState) {
-  for (auto end : {&GameManager::OnLevelWin, &GameManager::OnLevelLose}) {
+  // Plain functions, not member pointers: g++ 12 with -fsanitize=undefined miscompiles a call
+  // through a member pointer on a fixture member (its check reads a stack slot never written).
+  void (*const ends[])(GameManager&) = {[](GameManager& game) { game.OnLevelWin(); },
+                                        [](GameManager& game) { game.OnLevelLose(); }};
+  for (const auto end : ends) {
     EnterMain();
     manager->StartFirstLevel();
     Step(2);
-    (manager->*end)();
+    end(*manager);
     const std::string previous(GameStateName(manager->GameState()));
     announcements.Take();
     manager->GoToMenu();

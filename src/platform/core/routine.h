@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -74,6 +75,8 @@ struct NextFrame {
 // Waits `seconds` of game time: it stands still while the time scale is 0. A wait of 0 or less
 // still lasts until the next frame.
 struct Seconds {
+  // Spelled out: clang before 16 cannot build an aggregate from parentheses.
+  explicit Seconds(float wait) : seconds(wait) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine) const;
@@ -82,6 +85,7 @@ struct Seconds {
 
 // Waits `seconds` of real time, whatever the time scale.
 struct RealSeconds {
+  explicit RealSeconds(float wait) : seconds(wait) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine) const;
@@ -90,6 +94,7 @@ struct RealSeconds {
 
 // Waits until the predicate holds, testing it once per frame from the next frame on.
 struct Until {
+  explicit Until(std::function<bool()> holds) : predicate(std::move(holds)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine);

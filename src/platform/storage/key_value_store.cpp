@@ -71,7 +71,8 @@ void KeyValueStore::DeleteAll() { values_.clear(); }
 void KeyValueStore::Save() const {
   Json document = Json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& held) { document[key] = held; }, value);
+    Json& slot = document[key];
+    std::visit([&slot](const auto& held) { slot = held; }, value);
   }
   std::string text;
   try {
