@@ -7,6 +7,7 @@
 #include "flow/encryptor.h"
 #include "flow/player_progress_helper.h"
 #include "flow/progress_json.h"
+#include "flow/shop_items_fixture.h"
 #include "fuzz/fuzz_application.h"
 #include "fuzz/fuzz_require.h"
 #include "platform/core/application.h"
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tt;
   using namespace tt::fuzz;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  // A save is checked against the shop's items; these stand in for the shipped ones.
+  static const test::ShopItems shopItems(16);
 
   const std::string encoded = Encryptor::EncryptBase64(input);
   if (!encoded.empty()) Require(Encryptor::DecryptBase64(encoded) == input, "Base64 reads back what it wrote");
