@@ -18,8 +18,9 @@ constexpr glm::vec3 kRight(1.0f, 0.0f, 0.0f);
 // Integration steps per unit of sample spacing; the chord error is then far below a sample.
 constexpr float kStepsPerSpacing = 8.0f;
 constexpr std::size_t kMinStepsPerSegment = 64;
-// Far beyond any authored level; guards the step count against absurd sizes.
-constexpr float kMaxStepsPerSegment = 1e8f;
+// About 50 MB of steps while baking, some 25 km of path at the default spacing: far beyond any
+// authored level, and a bound on what a broken level file can make the game allocate.
+constexpr double kMaxSteps = 1 << 21;
 // Tangents closer than ~1e-4 rad to vertical have no usable sideways direction.
 constexpr float kMinSidewaysSquared = 1e-8f;
 
@@ -49,20 +50,30 @@ glm::vec3 UnitOr(glm::vec3 v, glm::vec3 fallback) {
   return lengthSquared > 1e-12f ? v / std::sqrt(lengthSquared) : fallback;
 }
 
+// Steps of each segment, counted before anything is allocated.
+std::vector<std::size_t> CountSteps(const BezierPath& path, float spacing) {
+  std::vector<std::size_t> counts;
+  double total = 0.0;
+  for (std::size_t segment = 0; segment < path.SegmentCount(); ++segment) {
+    const glm::vec3* p = &path.points[3 * segment];
+    // The control polygon is never shorter than the curve it holds.
+    const double polygon = static_cast<double>(glm::distance(p[0], p[1])) + glm::distance(p[1], p[2]) +
+                           glm::distance(p[2], p[3]);
+    const double wanted = std::max<double>(kMinStepsPerSegment, std::ceil(kStepsPerSpacing * polygon / spacing));
+    total += wanted;
+    if (!(total <= kMaxSteps)) throw std::invalid_argument("CurvePath: path too long for its spacing");
+    counts.push_back(static_cast<std::size_t>(wanted));
+  }
+  return counts;
+}
+
 std::vector<Step> MeasureArcLength(const BezierPath& path, float spacing) {
+  const std::vector<std::size_t> counts = CountSteps(path, spacing);
   std::vector<Step> steps{{0.0, 0, 0.0f}};
   double travelled = 0.0;
   glm::vec3 previous = path.points.front();
   for (std::size_t segment = 0; segment < path.SegmentCount(); ++segment) {
-    const glm::vec3* p = &path.points[3 * segment];
-    // The control polygon is never shorter than the curve it holds.
-    const float polygon =
-        glm::distance(p[0], p[1]) + glm::distance(p[1], p[2]) + glm::distance(p[2], p[3]);
-    const float wanted = std::ceil(kStepsPerSpacing * polygon / spacing);
-    if (!(wanted <= kMaxStepsPerSegment)) {
-      throw std::invalid_argument("CurvePath: segment too long for its spacing");
-    }
-    const std::size_t count = std::max(kMinStepsPerSegment, static_cast<std::size_t>(wanted));
+    const std::size_t count = counts[segment];
     for (std::size_t k = 1; k <= count; ++k) {
       const float t = static_cast<float>(k) / static_cast<float>(count);
       const glm::vec3 point = path.SegmentPoint(segment, t);

@@ -285,6 +285,12 @@ TEST_P(InvalidCurve, IsRejected) {
 }
 
 const std::vector<glm::vec3> kSegment{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}};
+// Four straight segments of 9 km: each would bake alone, together they are too long.
+const std::vector<glm::vec3> kLongSegments = [] {
+  std::vector<glm::vec3> points;
+  for (int i = 0; i <= 12; ++i) points.emplace_back(0.0f, 0.0f, 3000.0f * static_cast<float>(i));
+  return points;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     CurvePath, InvalidCurve,
@@ -296,7 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
         Invalid{"NaNPoint", {{0, 0, 0}, {0, kNaN, 1}, {0, 0, 2}, {0, 0, 3}}, 0.1f},
         Invalid{"InfinitePoint", {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, kInf}}, 0.1f},
         Invalid{"OverflowingLength", {{0, 0, -3e38f}, {0, 0, 0}, {0, 0, 0}, {0, 0, 3e38f}}, 0.1f},
-        Invalid{"TooManySamples", kSegment, 1e-9f}),
+        Invalid{"TooManySamples", kSegment, 1e-9f},
+        // Bounded as a whole, so neither one far point nor many long segments bake gigabytes.
+        Invalid{"FarPoint", {{0, 666004, 5}, {0, 0, 8}, {0, 0, 11}, {0, 0, 14}}, 0.1f},
+        Invalid{"ManyLongSegments", kLongSegments, 0.1f}),
     [](const ::testing::TestParamInfo<Invalid>& param) { return std::string(param.param.name); });
 
 }  // namespace
