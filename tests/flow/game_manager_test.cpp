@@ -248,20 +248,21 @@ TEST_F(GameManagerTest, PauseAndQuitWriteTheSaveWithAFreshQuitTime) {
 }
 
 TEST_F(GameManagerTest, EachOutcomeIsWrittenAtOnceAndTheHighestLevelIsPlayedAgain) {
+  // Plain functions rather than member pointers, for g++ 12's UBSan (see the end-state test above).
+  using End = void (*)(GameManager&);
+  const End win = [](GameManager& game) { game.OnLevelWin(); };
+  const End lose = [](GameManager& game) { game.OnLevelLose(); };
   struct Case {
     int level;
-    void (GameManager::*end)();
+    End end;
     int saved;
   };
-  const Case cases[] = {{4, &GameManager::OnLevelWin, 5},
-                        {4, &GameManager::OnLevelLose, 4},
-                        {kHighestLevel - 1, &GameManager::OnLevelWin, kHighestLevel},
-                        {kHighestLevel, &GameManager::OnLevelWin, kHighestLevel}};
+  const Case cases[] = {{4, win, 5}, {4, lose, 4}, {kHighestLevel - 1, win, kHighestLevel}, {kHighestLevel, win, kHighestLevel}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     manager->Progress.Level = c.level;
     manager->Progress.coins = c.level;  // unsaved coins go with the outcome
-    (manager->*c.end)();
+    c.end(*manager);
     const PlayerProgress saved = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_EQ(saved.Level, c.saved);
     EXPECT_EQ(saved.coins, c.level);
