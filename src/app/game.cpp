@@ -46,7 +46,9 @@ Game::Game(const Options& options)
       application_(world_, engine::DataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder()),
                    ResourceFolder()),
       services_(world_, application_.persistentData(), application_.resources(),
-                {.remoteConfigSource = options.remoteConfig.value_or(""), .adFill = options.ads.value_or(engine::AdFill::Fill)}),
+                {.remoteConfigSource = options.remoteConfig.value_or(""),
+                 .adFill = options.ads.value_or(engine::AdFill::Fill),
+                 .personAtScreen = !options.headless && !options.autoplay}),
       clock_(options.headless ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
   world_.SetWaitsForWork(options.headless);
   // Before the start line, so that a signal sent on seeing it is never missed.

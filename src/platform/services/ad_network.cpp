@@ -128,7 +128,7 @@ void AdNetwork::OnFrame() {
 void AdNetwork::SimulatePlayer() {
   if (!showing_) return;
   const double played = Now() - showing_->startTime;
-  if (fill_ == AdFill::Fill && played >= adSeconds_ + kPlayerReactionSeconds) Close();
+  if (fill_ == AdFill::Fill && !personAtScreen_ && played >= adSeconds_ + kPlayerReactionSeconds) Close();
   if (fill_ == AdFill::Dismiss && played >= adSeconds_ / 2) Close();
 }
 

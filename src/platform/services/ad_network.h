@@ -20,9 +20,10 @@ class World;
 // caused it. Delays run on the world's real clock, so ads play while the game's time scale is 0.
 // Main thread only.
 //
-// A shown ad plays for `adSeconds` before its close button turns active. The simulated player
+// A shown ad plays for `adSeconds` before closing it earns the reward. The simulated player
 // presses close 0.5 s after that (Fill: reward, then hidden) or halfway through the countdown
-// (Dismiss: hidden only); a UI or a bot may close it first with Close().
+// (Dismiss: hidden only); a UI or a bot may close it first with Close(). With a person at the
+// screen, a Fill ad stays until Close(); Dismiss still closes early, as a player skipping would.
 class AdNetwork {
  public:
   using Event = EventList<>;
@@ -42,6 +43,8 @@ class AdNetwork {
   // Logs every event as an info line.
   void SetVerboseLogging(bool verbose);
   void SetTestDeviceIds(std::vector<std::string> ids);
+  // Off by default: the simulated player closes every Fill ad.
+  void SetPersonAtScreen(bool person) { personAtScreen_ = person; }
   void SetHasUserConsent(bool consent);
   void SetDoNotSell(bool doNotSell);
 
@@ -65,8 +68,9 @@ class AdNetwork {
 
   // For a UI that draws the playing ad with its countdown and close button.
   bool IsShowing() const { return showing_.has_value(); }
-  // Seconds until the close button turns active; 0 when no ad shows.
+  // Seconds of real time until closing earns the reward; 0 when no ad shows.
   double CountdownRemaining() const;
+  double adSeconds() const { return adSeconds_; }
   // Closes the playing ad: with the reward once the countdown is over, without it before.
   // OnRewardReceived (if earned) and OnRewardedHidden follow. False when no ad shows.
   bool Close();
@@ -111,6 +115,7 @@ class AdNetwork {
   std::string userId_;
   std::vector<std::string> testDeviceIds_;
   bool verbose_ = false;
+  bool personAtScreen_ = false;
   bool hasUserConsent_ = false;
   bool doNotSell_ = false;
 

@@ -10,6 +10,9 @@ Services::Services(World& world, const DataFolder& data, const std::filesystem::
       remoteConfig(data, options.remoteConfigSource, world.mainThread()),
       analytics(world.mainThread(), data),
       attribution(data),
-      ads(world, options.adFill) {}
+      ads(world, options.adFill),
+      adView(world, ads) {
+  ads.SetPersonAtScreen(options.personAtScreen);
+}
 
 }  // namespace engine

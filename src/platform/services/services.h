@@ -5,6 +5,7 @@
 
 #include "platform/services/ad_network.h"
 #include "platform/services/ad_types.h"
+#include "platform/services/ad_view.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/deployment_settings.h"
@@ -21,6 +22,8 @@ class World;
 struct ServicesOptions {
   std::string remoteConfigSource;  // "", a JSON file, or an http(s) URL
   AdFill adFill = AdFill::Fill;
+  // A person closes the ads in a window; headless runs and the bot keep the simulated player.
+  bool personAtScreen = false;
 };
 
 // The outside services the game reports to and reads from, with their local providers. The
@@ -37,6 +40,7 @@ struct Services {
   PushMessaging push;
   Haptics haptics;
   AdNetwork ads;
+  AdView adView;  // after the network it draws
   LinkOpener links;
 };
 
