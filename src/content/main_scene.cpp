@@ -24,10 +24,12 @@
 #include "platform/core/transform.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_manager.h"
+#include "presentation/effects_manager.h"
 #include "presentation/haptics_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_impulse_source.h"
 #include "presentation/enviro_controller.h"
 #include "platform/render/line_renderer.h"
 #include "units/pool_manager.h"
@@ -73,6 +75,7 @@ void BuildCamera(engine::World& world) {
   CameraManager& manager = holder.AddComponent<CameraManager>();
   manager.Camera = camera;
   manager.CameraHolder = holder;
+  world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
 }
 
 // Three stages and a boss stage at most; the ground pieces join into one road.
