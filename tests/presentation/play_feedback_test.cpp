@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "feedback_fixture.h"
+#include "foundation/gameplay_configuration.h"
 
 namespace tt {
 namespace {
@@ -51,6 +52,19 @@ TEST_F(PlayFeedbackTest, AnArmyThatDiesOutOnTheWayFallsQuiet) {
   EXPECT_EQ(game->GameState(), GameState::GameOverLose);
   EXPECT_FALSE(Footsteps().isPlaying());
   EXPECT_EQ(Played("level_lose"), 1);
+}
+
+TEST_F(PlayFeedbackTest, AMergeVibratesBesidesTheDeathOfTheSoldiersItTakes) {
+  towerGate = [](Gate& gate) { gate.Type = GateType::MergeUnits; };
+  Play();
+  level->PlayerUnits.front()->RemoveUnit(true);  // the starting soldier stays out of the counts
+  level->State = LevelState::MovingOnPath;
+  level->Path = Route({start, tower, enemies});
+  const int before = services.haptics.lightImpactCount();
+  const int size = GameplayConfiguration::instance().UnitsNeededToMerge.front();
+  for (int i = 0; i < size; ++i) Arrive(*tower);
+  ASSERT_TRUE(StepUntil([&] { return tower->UnitsInside.Count() == 1; }, 2)) << "merged into one";
+  EXPECT_EQ(services.haptics.lightImpactCount() - before, 2) << "the merge, and one for the deaths of its frame";
 }
 
 }  // namespace
