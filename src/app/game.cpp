@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
 #include "platform/render/screen.h"
+#include "platform/services/controller_rumble.h"
 
 namespace tt {
 namespace {
@@ -74,6 +75,8 @@ Game::Game(const Options& options)
   }
 
   application_.SetServices(&services_);
+  // A player at a window feels vibrations on a game controller; headless runs only log them.
+  if (window_) services_.haptics.SetMotor(std::make_unique<engine::ControllerRumble>());
   Configuration::LoadAll();  // a broken tuning file stops the game here, named
   if (options.clearAllGameFiles) {
     GameplayConfiguration::ClearAllGameFiles();

@@ -19,11 +19,17 @@
 #include "level/tutorial_manager.h"
 #include "level/stage_layout.h"
 #include "platform/math/rotation.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/transform.h"
+#include "presentation/audio_manager.h"
 #include "presentation/camera_manager.h"
+#include "presentation/effects_manager.h"
+#include "presentation/haptics_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_impulse_source.h"
 #include "presentation/enviro_controller.h"
 #include "platform/render/line_renderer.h"
 #include "units/pool_manager.h"
@@ -69,6 +75,7 @@ void BuildCamera(engine::World& world) {
   CameraManager& manager = holder.AddComponent<CameraManager>();
   manager.Camera = camera;
   manager.CameraHolder = holder;
+  world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
 }
 
 // Three stages and a boss stage at most; the ground pieces join into one road.
@@ -124,6 +131,20 @@ void BuildTutorial(engine::World& world) {
   tutorial.L0P3 = BuildHint(world, object, "L0P3", false);
 }
 
+// Effects and the marching loop on sources of their own, so that one-shots never cut the loop.
+void BuildAudio(engine::World& world) {
+  engine::GameObject& object = world.CreateGameObject("AudioManager");
+  engine::AudioSource& footsteps = world.CreateGameObject("Footsteps", &object.transform()).AddComponent<engine::AudioSource>();
+  footsteps.SetClip(world.system<engine::Audio>().clips().Find("footsteps_loop"));
+  footsteps.SetLoop(true);
+  footsteps.SetVolume(0.6f);
+  engine::AudioSource& sfx = world.CreateGameObject("Sfx", &object.transform()).AddComponent<engine::AudioSource>();
+  AudioManager& audio = object.AddComponent<AudioManager>();
+  audio.FootstepsSource = footsteps;
+  audio.SfxSource = sfx;
+  world.CreateGameObject("HapticsManager").AddComponent<HapticsManager>();
+}
+
 }  // namespace
 
 void BuildMainScene(engine::World& world) {
@@ -144,6 +165,7 @@ void BuildMainScene(engine::World& world) {
   BuildCamera(world);
   BuildPathInput(world);
   BuildTutorial(world);
+  BuildAudio(world);
 }
 
 }  // namespace tt

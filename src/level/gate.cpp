@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "presentation/haptics_manager.h"
 #include "units/player_unit.h"
 #include "units/pool_manager.h"
 
@@ -122,6 +123,7 @@ void Gate::GatherMerges() {
 }
 
 void Gate::CarryOut(int level, std::vector<engine::Ref<PlayerUnit>> units) {
+  if (HapticsManager* haptics = HapticsManager::instance()) haptics->PlayMergeVibrations(level);
   CreateUnit(level + 1);
   for (const engine::Ref<PlayerUnit>& unit : units)
     if (unit && !unit->IsDead()) unit->RemoveUnit(true);

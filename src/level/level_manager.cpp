@@ -20,6 +20,7 @@
 #include "platform/log/log.h"
 #include "platform/math/motion.h"
 #include "platform/math/random.h"
+#include "presentation/audio_manager.h"
 #include "presentation/camera_manager.h"
 #include "presentation/enviro_controller.h"
 #include "services/events_manager.h"
@@ -181,6 +182,7 @@ bool LevelManager::HasNextPathPoint(const PathPoint& from) const {
 }
 
 void LevelManager::SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int stageIndex, glm::vec3 pathOffset) {
+  MarchingSound(true);
   const auto at = std::find_if(Path.begin(), Path.end(), [&](const engine::Ref<PathPoint>& p) { return p.Id() == from.Id(); });
   PathPoint& next = **(at + 1);
   bool normalDirection = true;
@@ -191,6 +193,7 @@ void LevelManager::SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int st
 }
 
 engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage) {
+  MarchingSound(true);
   // Held by reference-checking handles: a restart removes the stages while the army is on the way.
   const engine::Ref<PathPoint> from(*Stages.at(static_cast<std::size_t>(fromStage))->EndPoint);
   const engine::Ref<PathPoint> to = Stages.at(static_cast<std::size_t>(toStage))->StartPoint;
@@ -208,6 +211,7 @@ engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage
     co_await engine::NextFrame();
     if (!from || !to) co_return;
   }
+  MarchingSound(false);
   co_await engine::Seconds(0.1f);
   State = LevelState::WaitingForPath;
 }
@@ -215,6 +219,7 @@ engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage
 engine::Routine LevelManager::SendToYardstickSequence(int fromStage) {
   YardstickController* yardstick = YardstickController::instance();
   if (!yardstick) co_return;
+  MarchingSound(true);
   yardstick->OnYardstickStart();
   co_await engine::Seconds(1.0f);
   // A large army is still leaving when the level is over and its stages go; the sequence ends then.
@@ -249,9 +254,15 @@ void LevelManager::Update() {
   } else if (State == LevelState::Yardstick) {
     OnYardstickEnd();
     if (YardstickController* yardstick = YardstickController::instance()) yardstick->OnYardstickEnd();
+    MarchingSound(false);
   } else if (State == LevelState::MovingOnPath) {
     OnStageLost();
+    MarchingSound(false);
   }
+}
+
+void LevelManager::MarchingSound(bool on) {
+  if (AudioManager* audio = AudioManager::instance()) audio->ToggleWalkSound(on);
 }
 
 void LevelManager::CalculaterArmiesCenters(bool damp) {

@@ -87,6 +87,8 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   void OnYardstickEnd();
 
  private:
+  // The marching loop of the audio manager, when the scene has one.
+  static void MarchingSound(bool on);
   void SetUpLevel();
   void SpawnIntoStart(int level, int powerLevel);
   void SpawnIntoStart(int level);

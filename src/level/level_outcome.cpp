@@ -11,6 +11,7 @@
 #include "level/level_stage_manager.h"
 #include "level/stage_layout.h"
 #include "presentation/camera_manager.h"
+#include "presentation/haptics_manager.h"
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
 #include "units/unit_movement.h"
@@ -24,6 +25,7 @@ void LevelManager::AddCoins(int coins) {
 }
 
 void LevelManager::OnStageCompleted() {
+  MarchingSound(false);
   AddCoins(GameplayConfiguration::instance().CoinsPerStageWin.at(static_cast<std::size_t>(StageNumber)));
   Messenger<int>::Broadcast(Message::OnStageCompleted, StageNumber);
   if (StageNumber + 1 < static_cast<int>(Stages.size())) {
@@ -37,6 +39,7 @@ void LevelManager::OnStageCompleted() {
     ComponentExtensions::Invoke(*this, [] { GameManager::instance()->OnLevelWin(); }, 0.5f);
     return;
   }
+  if (HapticsManager* haptics = HapticsManager::instance()) haptics->PlayWinVibrations();
   State = LevelState::Yardstick;
   StartRoutine(SendToYardstickSequence(StageNumber));
   Messenger<>::Broadcast(Message::OnYardstickStart);

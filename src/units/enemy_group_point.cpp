@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/level_manager.h"
+#include "presentation/audio_manager.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
 
@@ -30,7 +31,10 @@ void EnemyGroupPoint::Update() {
                                       [](const engine::Ref<EnemyUnit>& e) { return !e->AttackersFull(); });
       if (enemy != EnemiesInside.end()) {
         soldier->Attack(**enemy);
-        _playedAudio = true;
+        if (!_playedAudio) {
+          _playedAudio = true;
+          if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(Sound::Battlecry);
+        }
       }
     }
     PowerLevel = 0;

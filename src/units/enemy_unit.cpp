@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/log/format.h"
 #include "platform/tween/tweens.h"
+#include "presentation/death_feedback.h"
 #include "units/death_visuals.h"
 #include "units/player_unit.h"
 #include "units/unit_movement.h"
@@ -32,6 +33,7 @@ void EnemyUnit::RemoveUnit() {
   if (Visual) Visual->SetActive(false);
   if (CurrentPathPoint) CurrentPathPoint->RemoveUnit(*this);
   world().Destroy(gameObject(), 4.0f);
+  PlayUnitDeathFeedback();
 }
 
 void EnemyUnit::EnableDieVisuals() { PlayDeathVisuals(*this, *this, _defaultBloodScale); }

@@ -13,6 +13,7 @@
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
+#include "presentation/death_feedback.h"
 #include "units/death_visuals.h"
 #include "units/enemy_unit.h"
 #include "units/pool_manager.h"
@@ -160,6 +161,7 @@ void PlayerUnit::RemoveUnit(bool immediate) {
   if (CurrentPathPoint) CurrentPathPoint->RemoveUnit(*this);
   if (LevelManager* level = LevelManager::instance()) level->RemoveUnit(*this);
   transform().SetParent(nullptr);
+  PlayUnitDeathFeedback();
   if (immediate)
     ReturnToPoolImmediate();
   else

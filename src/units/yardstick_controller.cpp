@@ -15,6 +15,7 @@
 #include "platform/math/rotation.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
+#include "presentation/audio_manager.h"
 #include "units/yardstick_enemy_unit.h"
 
 namespace tt {
@@ -127,6 +128,7 @@ void YardstickController::Update() {
   _currentYardstickSpeed = engine::MoveTowards(_currentYardstickSpeed, kBaseSpeed, world().time().deltaTime());
   const bool lastBeaten = Units.empty() || !Units.back() || Units.back()->IsDead();
   if (!lastBeaten) return;
+  if (AudioManager* audio = AudioManager::instance()) audio->ToggleWalkSound(false);
   level->OnYardstickEnd();
   OnYardstickEnd();
 }

@@ -7,6 +7,8 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
+#include "presentation/death_feedback.h"
+#include "presentation/haptics_manager.h"
 #include "units/character_ragdoll.h"
 #include "units/player_unit.h"
 #include "units/yardstick_controller.h"
@@ -48,12 +50,16 @@ void YardstickEnemyUnit::OnTriggerEnter(engine::Collider& other) {
 }
 
 void YardstickEnemyUnit::EnableDieVisuals() {
+  PlayUnitDeathFeedback();
   PlayDeathVisuals(*this, *this, _defaultBloodScale);
   if (Animator) Animator->SetEnabled(false);
   const glm::vec3 side = LeftForce ? glm::vec3(-1, 0, 0) : glm::vec3(1, 0, 0);
   LeftForce = !LeftForce;
   const float force = GameplayConfiguration::instance().YardstickRagdollForces.at(static_cast<std::size_t>(_killedByLevel));
-  if (YardstickController* yardstick = YardstickController::instance()) ++yardstick->KilledCounter;
+  if (YardstickController* yardstick = YardstickController::instance()) {
+    if (HapticsManager* haptics = HapticsManager::instance()) haptics->PlayImpactVibrations(yardstick->KilledCounter);
+    ++yardstick->KilledCounter;
+  }
   if (Ragdoll) Ragdoll->EnableRagdollAndAddForce(side * force / 3.0f + glm::vec3(0, 0, 1) * force);
   world().Destroy(gameObject(), 3.0f);
 }

@@ -6,12 +6,17 @@ namespace engine {
 
 void Haptics::LightImpact() {
   ++lightImpacts_;
-  log::Info("Haptic light impact");
+  Pulse(0.35f, 40, "Haptic light impact");
 }
 
 void Haptics::Success() {
   ++successes_;
-  log::Info("Haptic success");
+  Pulse(0.8f, 180, "Haptic success");
+}
+
+void Haptics::Pulse(float strength, int milliseconds, const char* line) {
+  if (motor_ && motor_->Pulse(strength, milliseconds)) return;
+  log::Info(line);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/services/haptics.h"
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,38 @@ TEST(HapticsTest, EachPulseIsLoggedAndCountedByKind) {
   EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Info, "Haptic light impact"},
                                                    {LogLevel::Info, "Haptic success"},
                                                    {LogLevel::Info, "Haptic light impact"}}));
+}
+
+class FakeMotor final : public HapticsMotor {
+ public:
+  FakeMotor(bool attached, std::vector<float>& pulses) : attached_(attached), pulses_(pulses) {}
+  bool Pulse(float strength, int) override {
+    if (attached_) pulses_.push_back(strength);
+    return attached_;
+  }
+
+ private:
+  bool attached_;
+  std::vector<float>& pulses_;
+};
+
+TEST(HapticsTest, AnAttachedMotorPlaysThePulsesInsteadOfTheLogAndADetachedOneLeavesThemLogged) {
+  for (const bool attached : {true, false}) {
+    SCOPED_TRACE(attached ? "attached" : "detached");
+    std::vector<float> pulses;
+    Haptics haptics;
+    haptics.SetMotor(std::make_unique<FakeMotor>(attached, pulses));
+    LogCapture capture;
+    haptics.LightImpact();
+    haptics.Success();
+    EXPECT_EQ(haptics.lightImpactCount(), 1);
+    EXPECT_EQ(haptics.successCount(), 1);
+    EXPECT_EQ(capture.Lines().size(), attached ? 0u : 2u);
+    ASSERT_EQ(pulses.size(), attached ? 2u : 0u);
+    if (attached) {
+      EXPECT_LT(pulses[0], pulses[1]) << "success is the stronger pulse";
+    }
+  }
 }
 
 }  // namespace
