@@ -16,7 +16,8 @@ void Haptics::Success() {
 
 void Haptics::Pulse(float strength, int milliseconds, const char* line) {
   if (motor_ && motor_->Pulse(strength, milliseconds)) return;
-  log::Info(line);
+  // Debug: a march of thousands pulses many times a second, which would bury the log.
+  log::Debug(line);
 }
 
 }  // namespace engine

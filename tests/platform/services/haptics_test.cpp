@@ -5,12 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/log.h"
 #include "platform/log/log_capture.h"
 
 namespace engine {
 namespace {
 
-TEST(HapticsTest, EachPulseIsLoggedAndCountedByKind) {
+// Pulses are logged at debug level, below the default threshold.
+class HapticsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { log::SetLevel(LogLevel::Debug); }
+  void TearDown() override { log::SetLevel(LogLevel::Info); }
+};
+
+TEST_F(HapticsTest, EachPulseIsLoggedAndCountedByKind) {
   Haptics haptics;
   LogCapture capture;
   haptics.LightImpact();
@@ -18,9 +26,9 @@ TEST(HapticsTest, EachPulseIsLoggedAndCountedByKind) {
   haptics.LightImpact();
   EXPECT_EQ(haptics.lightImpactCount(), 2);
   EXPECT_EQ(haptics.successCount(), 1);
-  EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Info, "Haptic light impact"},
-                                                   {LogLevel::Info, "Haptic success"},
-                                                   {LogLevel::Info, "Haptic light impact"}}));
+  EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "Haptic light impact"},
+                                                   {LogLevel::Debug, "Haptic success"},
+                                                   {LogLevel::Debug, "Haptic light impact"}}));
 }
 
 class FakeMotor final : public HapticsMotor {
@@ -36,7 +44,7 @@ class FakeMotor final : public HapticsMotor {
   std::vector<float>& pulses_;
 };
 
-TEST(HapticsTest, AnAttachedMotorPlaysThePulsesInsteadOfTheLogAndADetachedOneLeavesThemLogged) {
+TEST_F(HapticsTest, AnAttachedMotorPlaysThePulsesInsteadOfTheLogAndADetachedOneLeavesThemLogged) {
   for (const bool attached : {true, false}) {
     SCOPED_TRACE(attached ? "attached" : "detached");
     std::vector<float> pulses;
