@@ -1,5 +1,6 @@
 #include "content/main_scene.h"
 
+#include "content/gui_root.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
@@ -144,6 +145,7 @@ void BuildMainScene(engine::World& world) {
   BuildCamera(world);
   BuildPathInput(world);
   BuildTutorial(world);
+  BuildGuiRoot(world);
 }
 
 }  // namespace tt
