@@ -27,6 +27,8 @@ struct GUIPanelSettings {
 // The root of one screen: shows and hides the screen's view (the first canvas group below
 // it) with a fade, and keeps the view's interactable flag. Set the settings before the
 // panel's object first becomes active; it registers with GUISystem when it first starts.
+// A show during a fade-out, or a hide during a fade-in, takes over from that fade, whose end
+// step (events, flags, deactivation) then never runs.
 class GUIPanel : public engine::Component, public GUIPanelSettings {
  public:
   engine::UiEvent<> PreShowEvent;
@@ -40,7 +42,8 @@ class GUIPanel : public engine::Component, public GUIPanelSettings {
   // Nothing when the view is already active and fully opaque. The fade runs in game time; the
   // interactable step in real time, so a frozen game still gets its screen's buttons.
   void ShowPanel();
-  // Nothing when the view is already inactive and transparent. Not interactable at once.
+  // Nothing when the view is already inactive and transparent. Not interactable at once, and
+  // the interactable step of a show still under way is cancelled.
   void HidePanel();
   // Only the opacity, over hidePopusTime; no activation, flags or events.
   void ChangeVisibilty(bool setVisible);
