@@ -1,5 +1,6 @@
 #include "content/main_scene.h"
 
+#include "content/gui_root.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
@@ -166,6 +167,7 @@ void BuildMainScene(engine::World& world) {
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
+  BuildGuiRoot(world);
 }
 
 }  // namespace tt

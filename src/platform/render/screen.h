@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/world.h"
@@ -21,8 +23,18 @@ class Screen final : public WorldSystem {
   // Sizes below one pixel are raised to one, so aspect ratios stay finite.
   void SetSize(glm::ivec2 pixels);
 
+  // The part of the screen free of notches and rounded corners, in pixels from the bottom-left
+  // corner. A desktop window has none of those: unless set, it is the whole screen.
+  struct SafeArea {
+    glm::vec2 position{0};
+    glm::vec2 size{0};
+  };
+  SafeArea safeArea() const { return safeArea_.value_or(SafeArea{{0, 0}, glm::vec2(size_)}); }
+  void SetSafeArea(SafeArea area) { safeArea_ = area; }
+
  private:
   glm::ivec2 size_ = kDefaultSize;
+  std::optional<SafeArea> safeArea_;
 };
 
 }  // namespace engine
