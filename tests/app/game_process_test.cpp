@@ -189,6 +189,15 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsFromTheMenuAndReportsEachOnALine) {
   EXPECT_EQ(level, 2);
 }
 
+TEST_F(GameProcessTest, WithoutAConsentAnswerTheBotTapsAgreeInTheWindowAndPlays) {
+  ChildProcess game(TROOPTRAIL_PATH, WithDataDir({"--headless", "--autoplay=1"}, "agree"), OutputFolder("agree"));
+  ASSERT_EQ(game.WaitForExit(kExitTimeout), 0) << game.Stderr();
+  EXPECT_EQ(Count(game.Stdout(), "\"result\":\"win\""), 1) << game.Stdout();
+  const nlohmann::json prefs =
+      nlohmann::json::parse(engine::DataFolder(temp_ / "agree" / "data").ReadAll("prefs.json").value_or("{}"));
+  EXPECT_EQ(prefs.value("ADSPersonalization", 2), 1) << prefs.dump();
+}
+
 }  // namespace
 }  // namespace tt
 
