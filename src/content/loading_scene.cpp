@@ -1,5 +1,6 @@
 #include "content/loading_scene.h"
 
+#include "content/consent_window.h"
 #include "flow/game_manager.h"
 #include "flow/loading_manager.h"
 #include "flow/remote_config.h"
@@ -10,20 +11,6 @@
 #include "services/sdk_manager.h"
 
 namespace tt {
-namespace {
-
-// The consent window's parts; how they look comes with the screens.
-GDPRController& BuildConsentWindow(engine::World& world, engine::Transform& parent) {
-  engine::GameObject& window = world.CreateGameObject("GDPRController", &parent);
-  GDPRController& controller = window.AddComponent<GDPRController>();
-  controller.content = world.CreateGameObject("Content", &window.transform());
-  controller.buttons = world.CreateGameObject("Buttons", &window.transform());
-  controller.settingsButton = world.CreateGameObject("SettingsButton", &window.transform());
-  controller.settingsButton->SetActive(false);
-  return controller;
-}
-
-}  // namespace
 
 void BuildLoadingScene(engine::World& world) {
   world.CreateGameObject("GameManager").AddComponent<GameManager>();

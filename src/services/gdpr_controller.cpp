@@ -4,6 +4,7 @@
 #include "platform/core/application.h"
 #include "platform/core/world.h"
 #include "platform/services/services.h"
+#include "platform/ui/text.h"
 #include "services/ads_manager.h"
 
 namespace tt {
@@ -14,6 +15,13 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 }
 
 }  // namespace
+
+void GDPRController::Start() { Show(icon, true); }
+
+void GDPRController::OnPointerClick(const engine::PointerEventData& event) {
+  if (!text) return;
+  if (const std::optional<std::string> link = text->LinkAt(event.position)) OpenLink(*link);
+}
 
 void GDPRController::OpenWindow(bool open) {
   if (open) {

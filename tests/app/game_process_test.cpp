@@ -189,6 +189,26 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsFromTheMenuAndReportsEachOnALine) {
   EXPECT_EQ(level, 2);
 }
 
+TEST_F(GameProcessTest, WithoutAConsentAnswerTheBotTapsAgreeInTheWindowAndPlays) {
+  struct Case {
+    const char* run;
+    std::vector<std::string> arguments;
+    int stored;
+  };
+  // A given answer stands: the bot's tap must not overturn it.
+  const Case cases[] = {{"tapped", {"--headless", "--autoplay=1"}, 1},
+                        {"given", {"--headless", "--autoplay=1", "--consent=decline"}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    ChildProcess game(TROOPTRAIL_PATH, WithDataDir(c.arguments, c.run), OutputFolder(c.run));
+    ASSERT_EQ(game.WaitForExit(kExitTimeout), 0) << game.Stderr();
+    EXPECT_EQ(Count(game.Stdout(), "\"result\":\"win\""), 1) << game.Stdout();
+    const nlohmann::json prefs =
+        nlohmann::json::parse(engine::DataFolder(temp_ / c.run / "data").ReadAll("prefs.json").value_or("{}"));
+    EXPECT_EQ(prefs.value("ADSPersonalization", 2), c.stored) << prefs.dump();
+  }
+}
+
 }  // namespace
 }  // namespace tt
 

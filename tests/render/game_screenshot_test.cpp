@@ -39,8 +39,14 @@ TEST_F(GameScreenshotTest, AWindowedRunSavesThePictureOfItsWindowOnQuitting) {
     ASSERT_TRUE(image) << game.Stderr();
     EXPECT_EQ(image->width, c.width);
     EXPECT_EQ(image->height, c.height);
-    // The scenes hold nothing to see yet, and have no camera: the window is cleared to black.
-    EXPECT_EQ(image->Pixel(c.width / 2, c.height / 2), glm::u8vec4(0, 0, 0, 255));
+    // A first start waits at the consent window: its white card fills the middle, the dimmed
+    // black window shows above it.
+    int white = 0;
+    for (int x = 0; x < c.width; ++x) white += image->Pixel(x, c.height / 2) == glm::u8vec4(255, 255, 255, 255);
+    EXPECT_GT(white, c.width / 4);
+    const glm::u8vec4 top = image->Pixel(c.width / 2, 2);
+    EXPECT_LT(top.r, 20);
+    EXPECT_GT(top.b, top.r);
     EXPECT_NE(game.Stderr().find("Screenshot of " + std::to_string(c.width) + "x" + std::to_string(c.height) +
                                  " saved to " + shot.string()),
               std::string::npos)

@@ -15,6 +15,10 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "services/ads_manager.h"
+#include "services/gdpr_controller.h"
 #include "units/player_unit.h"
 #include "units/yardstick_controller.h"
 
@@ -51,6 +55,10 @@ Autoplay::~Autoplay() { world_.hooks().Remove(hook_); }
 
 void Autoplay::Tick() {
   if (played_ >= levels_) return;
+  if (AdsManager* ads = AdsManager::instance(); ads && ads->IsGdprOpen()) {
+    if (finger_.pending() == 0) TapAgree(*ads->GDPRController);
+    return;
+  }
   GameManager* game = GameManager::instance();
   LevelManager* level = LevelManager::instance();
   if (!game || !level) return;
@@ -87,6 +95,26 @@ void Autoplay::Tick() {
       break;
     default:
       break;
+  }
+}
+
+// Pressed in one frame and released in the next over the middle of the button's face, as a
+// player accepts the consent window.
+void Autoplay::TapAgree(GDPRController& window) {
+  if (!window.buttons) return;
+  const engine::Transform& buttons = window.buttons->transform();
+  for (int i = 0; i < buttons.childCount(); ++i) {
+    engine::GameObject& child = buttons.GetChild(i).gameObject();
+    if (child.name() != "Agree") continue;
+    const engine::Button* button = child.GetComponentInChildren<engine::Button>();
+    const engine::RectTransform* face = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    const std::optional<std::array<glm::vec2, 4>> corners = face ? face->PixelCorners() : std::nullopt;
+    if (!corners) return;
+    const glm::vec2 middle = ((*corners)[0] + (*corners)[2]) * 0.5f;
+    const std::int64_t frame = world_.time().frameCount() + 1;
+    finger_.Press(frame, middle);
+    finger_.Release(frame + 1);
+    return;
   }
 }
 

@@ -14,9 +14,11 @@ class World;
 
 namespace tt {
 
+class GDPRController;
 class PathPoint;
 
-// A bot that plays levels from the menu as a player does: it taps to play, draws each stage's
+// A bot that plays levels from the menu as a player does: it taps Agree in the consent window
+// when the window asks, taps to play, draws each stage's
 // route with the pointer over the points on screen (choosing it by the gates and the enemies),
 // and when the level is over goes back to the menu as the win and lose screens do. One JSON line
 // per level goes to `out`; `finished` runs after the last.
@@ -46,6 +48,7 @@ class Autoplay {
   };
 
   void Tick();
+  void TapAgree(GDPRController& window);
   void DrawRoute();
   void RecordTakenRoute();
   void Finish(bool won);

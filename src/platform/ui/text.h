@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,23 @@ class Text final : public Graphic {
   void SetAlignment(TextAnchor alignment);
   bool richText() const { return style_.richText; }
   void SetRichText(bool rich);
+  // Links are drawn in this colour and underlined.
+  glm::vec4 linkColor() const { return linkColor_; }
+  void SetLinkColor(glm::vec4 color) { linkColor_ = color; }
+
+  // The id of the link drawn at a window pixel; none off every link, or off a canvas.
+  std::optional<std::string> LinkAt(glm::vec2 pixel);
 
   void Populate(const UiNode& node, UiPainter& painter) override;
 
  private:
+  void LayOut(const UiRect& rect, float canvasScale, FontCache& fonts, const SpriteSheet& sprites);
+
   std::string text_;
   TextStyle style_;
+  glm::vec4 linkColor_{0.2f, 0.45f, 1, 1};
   std::vector<TextPiece> pieces_;
+  std::vector<TextLinkArea> links_;
   UiRect laidOutIn_;
   int laidOutPixels_ = 0;
   bool dirty_ = true;

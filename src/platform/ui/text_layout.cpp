@@ -8,10 +8,16 @@ namespace engine {
 namespace {
 
 struct Token {
-  enum Kind { Character, Sprite, LineBreak, End } kind = End;
+  enum Kind { Character, Sprite, LinkOpen, LinkClose, LineBreak, End } kind = End;
   char32_t character = 0;
   UiSprite sprite = UiSprite::None;
+  std::string_view linkId;
 };
+
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+  return value;
+}
 
 // <sprite name="Coin">, the quotes optional. Anything else is plain text.
 bool ReadSpriteTag(std::string_view text, std::size_t& at, UiSprite& sprite) {
@@ -19,11 +25,29 @@ bool ReadSpriteTag(std::string_view text, std::size_t& at, UiSprite& sprite) {
   if (text.substr(at, kOpen.size()) != kOpen) return false;
   const std::size_t close = text.find('>', at + kOpen.size());
   if (close == std::string_view::npos) return false;
-  std::string_view name = text.substr(at + kOpen.size(), close - at - kOpen.size());
-  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-  const std::optional<UiSprite> named = SpriteNamed(name);
+  const std::optional<UiSprite> named = SpriteNamed(Unquoted(text.substr(at + kOpen.size(), close - at - kOpen.size())));
   if (!named) return false;
   sprite = *named;
+  at = close + 1;
+  return true;
+}
+
+// <link="Id"> (the quotes optional, the id not empty) or </link>.
+bool ReadLinkTag(std::string_view text, std::size_t& at, Token& token) {
+  constexpr std::string_view kOpen = "<link=";
+  constexpr std::string_view kClose = "</link>";
+  if (text.substr(at, kClose.size()) == kClose) {
+    token.kind = Token::LinkClose;
+    at += kClose.size();
+    return true;
+  }
+  if (text.substr(at, kOpen.size()) != kOpen) return false;
+  const std::size_t close = text.find('>', at + kOpen.size());
+  if (close == std::string_view::npos) return false;
+  const std::string_view id = Unquoted(text.substr(at + kOpen.size(), close - at - kOpen.size()));
+  if (id.empty()) return false;
+  token.kind = Token::LinkOpen;
+  token.linkId = id;
   at = close + 1;
   return true;
 }
@@ -32,12 +56,17 @@ Token NextToken(std::string_view text, std::size_t& at, bool richText) {
   if (at >= text.size()) return {};
   if (text[at] == '\n') {
     ++at;
-    return {Token::LineBreak};
+    Token lineBreak;
+    lineBreak.kind = Token::LineBreak;
+    return lineBreak;
   }
   Token token;
-  if (richText && text[at] == '<' && ReadSpriteTag(text, at, token.sprite)) {
-    token.kind = Token::Sprite;
-    return token;
+  if (richText && text[at] == '<') {
+    if (ReadSpriteTag(text, at, token.sprite)) {
+      token.kind = Token::Sprite;
+      return token;
+    }
+    if (ReadLinkTag(text, at, token)) return token;
   }
   token.kind = Token::Character;
   token.character = DecodeUtf8(text, at);
@@ -53,8 +82,8 @@ struct LineContext {
   FontCache& fonts;
 };
 
-// Walks one line from `at`, calling place(token, glyph, penX) for every glyph and sprite with
-// the pen in canvas units from the line's start. Returns the line's width; `at` ends past the
+// Walks one line from `at`, calling place(token, glyph, penX) for every glyph, sprite and link
+// tag with the pen in canvas units from the line's start (glyph is null but for characters). Returns the line's width; `at` ends past the
 // line break.
 template <class Place>
 float WalkLine(const LineContext& line, std::size_t& at, Place&& place) {
@@ -63,6 +92,10 @@ float WalkLine(const LineContext& line, std::size_t& at, Place&& place) {
   for (;;) {
     const Token token = NextToken(line.text, at, line.richText);
     if (token.kind == Token::End || token.kind == Token::LineBreak) return pen;
+    if (token.kind == Token::LinkOpen || token.kind == Token::LinkClose) {
+      place(token, nullptr, pen);
+      continue;
+    }
     if (token.kind == Token::Sprite) {
       place(token, nullptr, pen);
       pen += line.lineHeight;
@@ -111,8 +144,9 @@ float VerticalFactor(TextAnchor anchor) {
 }  // namespace
 
 void LayOutText(std::string_view text, const TextStyle& style, const UiRect& rect, int pixelSize, FontCache& fonts,
-                const SpriteSheet& sprites, std::vector<TextPiece>& out) {
+                const SpriteSheet& sprites, std::vector<TextPiece>& out, std::vector<TextLinkArea>& links) {
   out.clear();
+  links.clear();
   if (text.empty() || pixelSize <= 0) return;
   const float unitsPerPixel = style.fontSize / static_cast<float>(pixelSize);
   const FontMetrics metrics = fonts.Metrics(pixelSize);
@@ -124,22 +158,36 @@ void LayOutText(std::string_view text, const TextStyle& style, const UiRect& rec
   const float horizontal = HorizontalFactor(style.alignment);
 
   std::size_t at = 0;
+  std::string_view openLink;  // the id of the link the pen is in; empty outside links
   for (std::ptrdiff_t i = 0; i < lineCount; ++i) {
     const float lineTop = blockTop - static_cast<float>(i) * line.lineHeight;
     std::size_t measured = at;
     const float width = WalkLine(line, measured, [](const Token&, const Glyph*, float) {});
     const float left = rect.min.x + (rect.size.x - width) * horizontal;
-    WalkLine(line, at, [&](const Token& token, const Glyph* glyph, float pen) {
+    float linkStart = 0;
+    const auto closeArea = [&](float pen) {
+      if (pen > linkStart) links.push_back({std::string(openLink), {{left + linkStart, lineTop - line.lineHeight}, {pen - linkStart, line.lineHeight}}});
+    };
+    const float lineEnd = WalkLine(line, at, [&](const Token& token, const Glyph* glyph, float pen) {
+      if (token.kind == Token::LinkOpen || token.kind == Token::LinkClose) {
+        if (!openLink.empty()) closeArea(pen);
+        openLink = token.kind == Token::LinkOpen ? token.linkId : std::string_view();
+        linkStart = pen;
+        return;
+      }
+      const bool link = !openLink.empty();
       if (!glyph) {
         const UiRect square{{left + pen, lineTop - line.lineHeight}, glm::vec2(line.lineHeight)};
-        out.push_back({square, sprites.Get(token.sprite).rect, true});
+        out.push_back({square, sprites.Get(token.sprite).rect, true, link});
         return;
       }
       if (glyph->region.width == 0) return;
       const glm::vec2 size = glm::vec2(glyph->region.width, glyph->region.height) * unitsPerPixel;
       const glm::vec2 topLeft(left + pen + glyph->offset.x * unitsPerPixel, lineTop - glyph->offset.y * unitsPerPixel);
-      out.push_back({{{topLeft.x, topLeft.y - size.y}, size}, glyph->region, false});
+      out.push_back({{{topLeft.x, topLeft.y - size.y}, size}, glyph->region, false, link});
     });
+    // A link left open goes on at the start of the next line.
+    if (!openLink.empty()) closeArea(lineEnd);
   }
 }
 

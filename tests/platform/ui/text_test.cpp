@@ -153,5 +153,52 @@ TEST_F(TextTest, TheFontIsRenderedAtTheSizeTheTextHasOnScreen) {
   EXPECT_NEAR(Quads()[0].corners[2].y - Quads()[0].corners[0].y, static_cast<float>(small.region.height), 1e-3f);
 }
 
+TEST_F(TextTest, ALinkIsFoundUnderThePointerAndDrawnUnderlinedInTheLinkColour) {
+  Text& text = Label("xy<link=\"Privacy\">ab</link>z");
+  text.SetColor({0, 0, 0, 1});
+  text.SetLinkColor({0, 0, 1, 1});
+  Frames(1);
+  const float line = LineHeight();
+  const float linkStart = GlyphOf('x').advance + ui.fonts().Kerning('x', 'y', kFontPixels) + GlyphOf('y').advance;
+  const float linkEnd = linkStart + GlyphOf('a').advance + ui.fonts().Kerning('a', 'b', kFontPixels) + GlyphOf('b').advance;
+  const auto at = [&](float pen, float down) { return text.LinkAt(kRectTopLeft + glm::vec2(pen, down)); };
+
+  EXPECT_EQ(at((linkStart + linkEnd) / 2, line / 2), "Privacy");
+  EXPECT_EQ(at(linkStart + 1, 1), "Privacy");
+  EXPECT_EQ(at(linkStart / 2, line / 2), std::nullopt) << "before the link";
+  EXPECT_EQ(at(linkEnd + 2, line / 2), std::nullopt) << "after the link";
+  EXPECT_EQ(at((linkStart + linkEnd) / 2, line + 2), std::nullopt) << "below the line";
+
+  // Five glyphs and the underline, which spans the link and lies within the line.
+  ASSERT_EQ(Quads().size(), 6u);
+  EXPECT_EQ(Quads()[0].color, glm::vec4(0, 0, 0, 1));
+  EXPECT_EQ(Quads()[2].color, glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(Quads()[3].color, glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(Quads()[4].color, glm::vec4(0, 0, 0, 1));
+  const UiQuad& underline = Quads()[5];
+  EXPECT_NEAR(underline.corners[0].x, kRectTopLeft.x + linkStart, 1e-3f);
+  EXPECT_NEAR(underline.corners[1].x, kRectTopLeft.x + linkEnd, 1e-3f);
+  EXPECT_GT(underline.corners[0].y, kRectTopLeft.y + line / 2);
+  EXPECT_LT(underline.corners[2].y, kRectTopLeft.y + line);
+}
+
+TEST_F(TextTest, ALinkGoesOnOverALineBreakAndANewTextIsLookedUpBeforeItIsDrawn) {
+  Text& text = Label("plain");
+  Frames(1);
+  text.SetText("<link=Site>ab\ncd</link>e");
+  const float line = LineHeight();
+  const float cd = GlyphOf('c').advance + ui.fonts().Kerning('c', 'd', kFontPixels) + GlyphOf('d').advance;
+  EXPECT_EQ(text.LinkAt(kRectTopLeft + glm::vec2(2, line / 2)), "Site");
+  EXPECT_EQ(text.LinkAt(kRectTopLeft + glm::vec2(cd / 2, 1.5f * line)), "Site");
+  EXPECT_EQ(text.LinkAt(kRectTopLeft + glm::vec2(cd + 2, 1.5f * line)), std::nullopt) << "past the closing tag";
+}
+
+TEST_F(TextTest, ALinkTagWithoutAnIdIsPlainText) {
+  Text& text = Label("<link=>a");
+  Frames(1);
+  EXPECT_EQ(Quads().size(), 8u);
+  EXPECT_EQ(text.LinkAt(kRectTopLeft + glm::vec2(5, 5)), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine
