@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/gui_root.h"
+#include "content/menu_screen.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
@@ -167,7 +168,7 @@ void BuildMainScene(engine::World& world) {
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
-  BuildGuiRoot(world);
+  BuildMenuScreen(world, BuildGuiRoot(world).transform());
 }
 
 }  // namespace tt
