@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 
 #include "content/main_scene_fixture.h"
 #include "platform/core/game_object.h"
-#include "platform/input/input.h"
-#include "platform/input/scripted_input.h"
 #include "platform/ui/format_thousands.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/currency_panel.h"
 #include "ui/gui_menu_panel.h"
@@ -25,20 +20,11 @@ class MenuTest : public test::MainSceneTest {
     menu = GuiMenuPanel::instance();
     ASSERT_NE(menu, nullptr);
   }
-  void TapAt(const engine::GameObject& object) {
-    const std::optional<std::array<glm::vec2, 4>> corners =
-        object.GetComponent<engine::RectTransform>()->PixelCorners();
-    ASSERT_TRUE(corners);
-    const std::int64_t frame = world.time().frameCount();
-    finger.Press(frame + 1, ((*corners)[0] + (*corners)[2]) * 0.5f).Release(frame + 2);
-    Step(3);
-  }
   std::string CoinCounter() {
     return world.FindObjectOfType<CurrencyPanel>()->CurrencyText->text();
   }
 
   GuiMenuPanel* menu = nullptr;
-  engine::ScriptedInput& finger = world.system<engine::Input>().AddSource<engine::ScriptedInput>();
 };
 
 TEST_F(MenuTest, ShowsTheLevelCountedFromOne) {
@@ -54,7 +40,7 @@ TEST_F(MenuTest, ShowsTheLevelCountedFromOne) {
 
 TEST_F(MenuTest, ATapOnThePromptStartsPlayAndHidesIt) {
   ASSERT_TRUE(menu->TapToPlayPanel->activeSelf());
-  TapAt(*menu->TapToPlayPanel);
+  TapOn(*menu->TapToPlayPanel);
   EXPECT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
   EXPECT_FALSE(menu->TapToPlayPanel->activeSelf());
 
