@@ -1,6 +1,8 @@
 #include "content/main_scene.h"
 
 #include "content/gui_root.h"
+#include "content/menu_screen.h"
+#include "content/message_box_screen.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
@@ -167,7 +169,9 @@ void BuildMainScene(engine::World& world) {
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
-  BuildGuiRoot(world);
+  engine::Transform& gui = BuildGuiRoot(world).transform();
+  BuildMenuScreen(world, gui);
+  BuildMessageBox(world, gui);
 }
 
 }  // namespace tt

@@ -5,6 +5,10 @@
 #include "content/scenes.h"
 #include "flow/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/ui/rect_transform.h"
 #include "services/game_services_fixture.h"
 
 namespace tt::test {
@@ -34,8 +38,20 @@ class MainSceneTest : public GameServicesTest {
     Step(2);
   }
 
+  // A player's tap on the middle of an interface element; its click is delivered within the steps.
+  void TapOn(const engine::GameObject& element) {
+    const engine::RectTransform* rect = element.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const auto corners = rect->PixelCorners();
+    ASSERT_TRUE(corners);
+    const std::int64_t frame = world.time().frameCount();
+    pointer.Press(frame + 1, ((*corners)[0] + (*corners)[2]) * 0.5f).Release(frame + 2);
+    Step(3);
+  }
+
   GameManager* game = nullptr;
   LevelManager* level = nullptr;
+  engine::ScriptedInput& pointer = world.system<engine::Input>().AddSource<engine::ScriptedInput>();
 };
 
 }  // namespace tt::test

@@ -14,7 +14,7 @@ namespace {
 
 using History = std::vector<PanelNameID>;
 
-// The real game with a menu and a gameplay screen built on its screens' canvas.
+// The real game with its menu and a gameplay screen built on its screens' canvas.
 class PanelScenarioTest : public test::MainSceneTest {
  protected:
   void SetUp() override {
@@ -22,9 +22,10 @@ class PanelScenarioTest : public test::MainSceneTest {
     if (HasFatalFailure()) return;
     system = GUISystem::instance();
     ASSERT_NE(system, nullptr);
-    ASSERT_TRUE(system->allGuiPanels.empty()) << "the game has no screens of its own yet";
+    ASSERT_EQ(system->allGuiPanels.size(), 1u) << "the game's own screens are the menu only";
+    menu = system->allGuiPanels.front().Get();
+    ASSERT_EQ(menu->nameID, PanelNameID::Menu);
     engine::Transform& root = GUIManager::instance()->transform();
-    menu = &BuildPanel(world, root, "Menu", {.nameID = PanelNameID::Menu});
     gameplay = &BuildPanel(world, root, "Gameplay", {.nameID = PanelNameID::Gameplay});
     game->GoToMenu();
     Step(60);

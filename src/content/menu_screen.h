@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace tt {
+
+class GuiMenuPanel;
+
+// The menu screen under the screens' canvas: the level's number and the coin counter at the top,
+// and the tap-to-play area over the rest of the screen.
+GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot);
+
+}  // namespace tt

@@ -1,0 +1,42 @@
+#include "content/screen_parts.h"
+
+#include <utility>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace tt {
+
+engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+  engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetAnchoredPosition(offset);
+  rect.SetSizeDelta(size);
+  return rect;
+}
+
+engine::Text& AddLabel(engine::World& world, engine::Transform& parent, std::string text, float fontSize) {
+  engine::GameObject& line = world.CreateGameObject("Text", &parent);
+  line.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);
+  engine::Text& label = line.AddComponent<engine::Text>();
+  label.SetFontSize(fontSize);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.SetText(std::move(text));
+  // The control under the label takes the pointer.
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+engine::Image& AddRoundedPanel(engine::GameObject& object, glm::vec4 color, float cornerRadius) {
+  engine::Image& fill = object.AddComponent<engine::Image>();
+  fill.SetSprite(engine::UiSprite::RoundedPanel);
+  fill.SetCornerRadius(cornerRadius);
+  fill.SetColor(color);
+  return fill;
+}
+
+}  // namespace tt

@@ -1,0 +1,51 @@
+#include "ui/gui_menu_panel.h"
+
+#include <string>
+
+#include "flow/game_manager.h"
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+
+namespace tt {
+
+void GuiMenuPanel::Awake() {
+  if (StartButton) StartButton->onClick().AddListener([this] { StartLevel(); });
+}
+
+void GuiMenuPanel::OnEnable() {
+  Messenger<GameState, GameState>::AddListener(Message::PostGameStateChange, this, &GuiMenuPanel::OnGameStateChange);
+  _listening = true;
+  // Shown while already in the menu (the game's first menu): fill in as on entering it.
+  if (const GameManager* game = GameManager::instance(); game && game->GameState() == GameState::Menu)
+    OnGameStateChange(GameState::Menu, game->PreviousGameState());
+}
+
+void GuiMenuPanel::OnDisable() {
+  if (!_listening) return;
+  Messenger<GameState, GameState>::RemoveListener(Message::PostGameStateChange, this,
+                                                  &GuiMenuPanel::OnGameStateChange);
+  _listening = false;
+}
+
+void GuiMenuPanel::OnGameStateChange(const GameState& state, const GameState& /*previous*/) {
+  if (state != GameState::Menu) return;
+  if (TapToPlayPanel) TapToPlayPanel->SetActive(true);
+  ShowLevelNumber();
+}
+
+void GuiMenuPanel::StartLevel() {
+  GameManager* game = GameManager::instance();
+  if (!game || game->GameState() != GameState::Menu) return;
+  if (TapToPlayPanel) TapToPlayPanel->SetActive(false);
+  game->StartFirstLevel();
+}
+
+void GuiMenuPanel::OnLevelReload() { ShowLevelNumber(); }
+
+void GuiMenuPanel::ShowLevelNumber() {
+  const GameManager* game = GameManager::instance();
+  if (!game || !LevelNumberText) return;
+  LevelNumberText->SetText("LEVEL " + std::to_string(game->Progress.GUILevel()));
+}
+
+}  // namespace tt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flow/game_state.h"
+#include "flow/singleton_behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace tt {
+
+// The menu screen's content: the next level's number and the tap-to-play area that starts it.
+// It fills the screen in on entering the menu; showing the screen is the panel system's.
+class GuiMenuPanel : public SingletonBehaviour<GuiMenuPanel> {
+ public:
+  engine::Ref<engine::GameObject> TapToPlayPanel;
+  engine::Ref<engine::Button> StartButton;
+  engine::Ref<engine::Text> LevelNumberText;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Nothing outside the menu state; otherwise hides the prompt and starts the level behind it.
+  void StartLevel();
+  // After the level was changed from elsewhere.
+  void OnLevelReload();
+
+ private:
+  void OnGameStateChange(const GameState& state, const GameState& previous);
+  void ShowLevelNumber();
+
+  bool _listening = false;
+};
+
+}  // namespace tt
