@@ -30,10 +30,9 @@ GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot) 
   // The game enters the menu while "Main" loads, before the panel registers: it starts shown.
   // It takes taps from the first frame of its fade-in (a hidden view takes none), so a tap
   // right after a level is never lost.
-  GUIPanel& panel = BuildPanel(world, guiRoot, "Menu",
-                               {.nameID = PanelNameID::Menu, .isPanelVisible = true, .switchInteractable = false});
-  // During a scene's load the panel has not found its view yet.
-  engine::GameObject& view = panel.transform().Find("View")->gameObject();
+  engine::GameObject& view =
+      BuildPanel(world, guiRoot, "Menu", {.nameID = PanelNameID::Menu, .isPanelVisible = true, .switchInteractable = false})
+          .view;
 
   // The whole screen starts the level; the controls built after it lie above it.
   engine::GameObject& start = world.CreateGameObject("StartButton", &view.transform());

@@ -11,8 +11,8 @@
 
 namespace tt {
 
-GUIPanel& BuildPanel(engine::World& world, engine::Transform& guiRoot, std::string name,
-                     const GUIPanelSettings& settings) {
+BuiltPanel BuildPanel(engine::World& world, engine::Transform& guiRoot, std::string name,
+                      const GUIPanelSettings& settings) {
   engine::GameObject& root = world.CreateGameObject(std::move(name), &guiRoot);
   // The panel finds its view and reads its settings when it first becomes active.
   root.SetActive(false);
@@ -24,7 +24,7 @@ GUIPanel& BuildPanel(engine::World& world, engine::Transform& guiRoot, std::stri
   GUIPanel& panel = root.AddComponent<GUIPanel>();
   static_cast<GUIPanelSettings&>(panel) = settings;
   root.SetActive(true);
-  return panel;
+  return {panel, view};
 }
 
 }  // namespace tt

@@ -50,7 +50,7 @@ class PanelTest : public ::testing::Test {
 
   GUIPanel& Panel(PanelNameID id, GUIPanelSettings settings = {}) {
     settings.nameID = id;
-    return BuildPanel(world, gui.transform(), std::string(PanelNameIDName(id)), settings);
+    return BuildPanel(world, gui.transform(), std::string(PanelNameIDName(id)), settings).panel;
   }
   // Records the panel's show and hide events, in order, into `journal`.
   void Watch(GUIPanel& panel) {

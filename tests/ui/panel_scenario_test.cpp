@@ -26,7 +26,7 @@ class PanelScenarioTest : public test::MainSceneTest {
     menu = system->allGuiPanels.front().Get();
     ASSERT_EQ(menu->nameID, PanelNameID::Menu);
     engine::Transform& root = GUIManager::instance()->transform();
-    gameplay = &BuildPanel(world, root, "Gameplay", {.nameID = PanelNameID::Gameplay});
+    gameplay = &BuildPanel(world, root, "Gameplay", {.nameID = PanelNameID::Gameplay}).panel;
     game->GoToMenu();
     Step(60);
   }
