@@ -20,10 +20,10 @@ std::size_t GameplayConfiguration::CurrentSlot(const UnitsBatch& batch) {
   return static_cast<std::size_t>(_sentInBatch);
 }
 
-float GameplayConfiguration::GetUnitDelay(const void*, int unitsInside, const engine::Time& clock) {
+double GameplayConfiguration::GetUnitDelay(const void*, int unitsInside, const engine::Time& clock) {
   const UnitsBatch& batch = GetBatchByIndex(unitsInside);
   const std::size_t slot = CurrentSlot(batch);
-  return (static_cast<float>(clock.time()) + SendUnitDelay) + batch.Delays[slot];
+  return clock.time() + SendUnitDelay + batch.Delays[slot];
 }
 
 glm::vec3 GameplayConfiguration::GetUnitOffset(const void*, int unitsInside) {

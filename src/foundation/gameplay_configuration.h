@@ -41,8 +41,9 @@ class GameplayConfiguration : public TuningAsset<GameplayConfiguration> {
   // type. Ask for a soldier's delay before its offset, as only the offset moves the formation
   // on to its next slot.
 
-  // The game time at which the next soldier may leave.
-  float GetUnitDelay(const void* unit, int unitsInside, const engine::Time& clock);
+  // The game time at which the next soldier may leave. Kept in double, as the clock is: a float
+  // rounds an absolute time to the frame before or after depending on how long the game has run.
+  double GetUnitDelay(const void* unit, int unitsInside, const engine::Time& clock);
   // The soldier's place in the formation, with its jitter.
   glm::vec3 GetUnitOffset(const void* unit, int unitsInside);
 

@@ -67,7 +67,7 @@ void PathPoint::ReleaseUnits() {
     level.SendToNextPathPoint(*this, unit, Stage, offset);
     UnitsInside.RemoveAt(0);
     // A point the army has left behind on an earlier stage empties at once.
-    _nextUnitTime = level.StageNumber == Stage ? GetNextUnitTime() : static_cast<float>(now);
+    _nextUnitTime = level.StageNumber == Stage ? GetNextUnitTime() : now;
   }
 }
 
@@ -99,7 +99,7 @@ void PathPoint::SendUnit(const std::shared_ptr<const engine::CurvePath>& curve, 
   unit.SetPathAndOffsetAndGo(curve, offset, normalPathDirection);
 }
 
-float PathPoint::GetNextUnitTime() const {
+double PathPoint::GetNextUnitTime() const {
   return GameplayConfiguration::instance().GetUnitDelay(this, NumberOfUnitsInside(), world().time());
 }
 

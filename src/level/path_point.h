@@ -51,7 +51,7 @@ class PathPoint : public engine::Component {
   void SendUnit(const std::shared_ptr<const engine::CurvePath>& curve, bool normalPathDirection, PathPoint& destination,
                 glm::vec3 offset);
   // The game time at which the next soldier may leave.
-  float GetNextUnitTime() const;
+  double GetNextUnitTime() const;
   // The next soldier's place in the marching formation; moves the formation on by one slot.
   glm::vec3 GetNextUnitOffset() const;
   // Whether an enemy group can still be reached through points a new route may use.
@@ -77,7 +77,7 @@ class PathPoint : public engine::Component {
 
   engine::Ref<Tower> _tower;
 
-  float _nextUnitTime = 0.0f;
+  double _nextUnitTime = 0.0;
 };
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #include "units/walking_enemy_unit.h"
 
+#include "flow/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -22,7 +23,10 @@ void WalkingEnemyUnit::OnDestroy() {
 }
 
 void WalkingEnemyUnit::Update() {
-  if (_died) return;
+  // The patrol runs on play's clock: it starts where it was built when play starts, so how long
+  // the menu stood before the tap never decides where it meets the army.
+  const GameManager* game = GameManager::instance();
+  if (_died || !game || game->GameState() != GameState::Gameplay) return;
   if (_isWaiting) {
     if (world().time().time() <= _waitEndTime) return;
     _isWaiting = false;

@@ -96,6 +96,14 @@ TEST_F(DepartureTest, DelayIsTheGameTimeNowPlusTheBaseDelayPlusTheSlotsDelay) {
   EXPECT_FLOAT_EQ(config.GetUnitDelay(nullptr, 10, world.time()), 2.0f + 0.5f + 0.2f);
 }
 
+// A float holds an hour of game time only to a quarter of a millisecond: the release frame would
+// then hang on how long the game had run rather than on the delay.
+TEST_F(DepartureTest, DelayKeepsTheClocksPrecisionLateInTheGame) {
+  world.time().SetMaximumDeltaTime(10000);
+  world.Step(3600.0f + 1.0f / 60);
+  EXPECT_NEAR(config.GetUnitDelay(nullptr, 10, world.time()) - world.time().time(), double{0.1f}, 1e-9);
+}
+
 TEST_F(DepartureTest, JitterDrawsXThenZWithinRandomOffsetAndLeavesYAlone) {
   UnitsBatch& batch = config.Batches[0];
   batch.Offsets = {{1, 2, 3}};

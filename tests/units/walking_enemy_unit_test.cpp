@@ -9,13 +9,9 @@ namespace tt {
 namespace {
 
 // A walking enemy patrolling a straight 4-unit curve along +Z, from the world's origin, with a
-// trigger around it and the parts its death shows.
-class WalkingEnemyTest : public test::LevelTest {
+// trigger around it and the parts its death shows; before play starts.
+class WalkingEnemyBeforePlayTest : public test::LevelTest {
  protected:
-  WalkingEnemyTest() {
-    Play();
-    level->PlayerUnits.front()->RemoveUnit(true);  // the starting soldier stays out of the counts
-  }
 
   // On the lane x = `lane`, so that what is left of earlier fights stays out of its way.
   WalkingEnemyUnit& MakeEnemy(int power, float lane = 0.0f, float speed = 2.0f, float waitTime = 0.5f) {
@@ -56,6 +52,26 @@ class WalkingEnemyTest : public test::LevelTest {
     return false;
   }
 };
+
+class WalkingEnemyTest : public WalkingEnemyBeforePlayTest {
+ protected:
+  WalkingEnemyTest() {
+    Play();
+    level->PlayerUnits.front()->RemoveUnit(true);  // the starting soldier stays out of the counts
+  }
+};
+
+// Built with its stage behind the menu, it waits for play: however long the menu stands, it is
+// where it was built when play starts, and a second of play later where a second takes it.
+TEST_F(WalkingEnemyBeforePlayTest, PatrolsOnlyOncePlayHasStarted) {
+  SetUpStage();
+  WalkingEnemyUnit& enemy = MakeEnemy(1, 3.0f, 2.0f, 0.5f);
+  Step(90);
+  EXPECT_EQ(enemy.Distance(), 0.0f) << "walked behind the menu";
+  Play();
+  Step(30);
+  EXPECT_NEAR(enemy.Distance(), 1.0f, 2.0f / 60 + 1e-4f) << "half a second of play at 2 per second";
+}
 
 TEST_F(WalkingEnemyTest, PatrolsBackAndForthPausingAtEachEnd) {
   WalkingEnemyUnit& enemy = MakeEnemy(1, 0.0f, 2.0f, 0.5f);
