@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/button_finder.h"
 #include "app/autoplay/route_planner.h"
 #include "flow/game_manager.h"
 #include "level/level_loader.h"
@@ -15,8 +16,6 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/ui/button.h"
-#include "platform/ui/rect_transform.h"
 #include "services/ads_manager.h"
 #include "services/gdpr_controller.h"
 #include "units/player_unit.h"
@@ -27,8 +26,11 @@ namespace {
 
 // Frames a finger takes from one point to the next: slow enough for path drawing to see it pass.
 constexpr int kFramesPerStep = 8;
-// How long the win or lose screen would stay before its button is pressed, in real seconds.
+// How long the win or lose screen stays before its button is pressed, in real seconds.
 constexpr double kScreenSeconds = 1.0;
+// Frames from a tap's press to the next tap: the press lands in the next frame, its release in
+// the one after, and what it starts (a state change) a frame or two later.
+constexpr int kFramesPerTap = 6;
 
 std::vector<PlannedSoldier> ArmyOf(const LevelManager& level) {
   std::vector<PlannedSoldier> army;
@@ -40,13 +42,14 @@ std::vector<PlannedSoldier> ArmyOf(const LevelManager& level) {
 }  // namespace
 
 Autoplay::Autoplay(engine::World& world, int levels, std::ostream& out, std::function<void()> finished,
-                   Strategy strategy)
+                   Strategy strategy, bool revive)
     : world_(world),
       finger_(world.system<engine::Input>().AddSource<engine::ScriptedInput>()),
       levels_(levels),
       out_(out),
       finished_(std::move(finished)),
-      strategy_(strategy) {
+      strategy_(strategy),
+      revive_(revive) {
   // After the frame's updates: what the level did this frame is known, the finger moves next frame.
   hook_ = world.hooks().Add(engine::FramePhase::AfterUpdates, [this] { Tick(); });
 }
@@ -56,7 +59,7 @@ Autoplay::~Autoplay() { world_.hooks().Remove(hook_); }
 void Autoplay::Tick() {
   if (played_ >= levels_) return;
   if (AdsManager* ads = AdsManager::instance(); ads && ads->IsGdprOpen()) {
-    if (finger_.pending() == 0) TapAgree(*ads->GDPRController);
+    if (ads->GDPRController) Tap(ads->GDPRController->buttons.Get(), "Agree");
     return;
   }
   GameManager* game = GameManager::instance();
@@ -64,16 +67,23 @@ void Autoplay::Tick() {
   if (!game || !level) return;
   switch (game->GameState()) {
     case GameState::Menu:
-      if (!inLevel_) {
-        inLevel_ = true;
-        record_ = {};
-        record_.level = game->Progress.Level;
-        record_.startTime = world_.time().time();
-        game->StartFirstLevel();  // the menu's tap to play
+      if (choice_ != Choice::None) {
+        Finish();  // the end screen's way back
+      } else {
+        TapToPlay();
       }
+      break;
+    case GameState::PreGameplay:
+      inLevel_ = true;
       break;
     case GameState::Gameplay:
       if (!inLevel_) break;
+      if (choice_ != Choice::None) {
+        // Back in play from the lose screen: the ad paid for a revive.
+        record_.revived = true;
+        choice_ = Choice::None;
+        overSince_ = -1;
+      }
       record_.stages = static_cast<int>(level->Stages.size());
       record_.largestArmy = std::max(record_.largestArmy, static_cast<int>(level->PlayerUnits.size()));
       record_.yardstick = record_.yardstick || level->State == LevelState::Yardstick;
@@ -88,33 +98,60 @@ void Autoplay::Tick() {
       break;
     case GameState::GameOverWin:
     case GameState::GameOverLose:
-      if (!inLevel_) break;
-      if (overSince_ < 0) overSince_ = world_.time().realtimeSinceStartup();
-      if (world_.time().realtimeSinceStartup() - overSince_ >= kScreenSeconds)
-        Finish(game->GameState() == GameState::GameOverWin);
+      if (inLevel_) OnEndScreen(game->GameState() == GameState::GameOverWin);
       break;
     default:
       break;
   }
 }
 
-// Pressed in one frame and released in the next over the middle of the button's face, as a
-// player accepts the consent window.
-void Autoplay::TapAgree(GDPRController& window) {
-  if (!window.buttons) return;
-  const engine::Transform& buttons = window.buttons->transform();
-  for (int i = 0; i < buttons.childCount(); ++i) {
-    engine::GameObject& child = buttons.GetChild(i).gameObject();
-    if (child.name() != "Agree") continue;
-    const engine::Button* button = child.GetComponentInChildren<engine::Button>();
-    const engine::RectTransform* face = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-    const std::optional<std::array<glm::vec2, 4>> corners = face ? face->PixelCorners() : std::nullopt;
-    if (!corners) return;
-    const glm::vec2 middle = ((*corners)[0] + (*corners)[2]) * 0.5f;
-    const std::int64_t frame = world_.time().frameCount() + 1;
-    finger_.Press(frame, middle);
-    finger_.Release(frame + 1);
+// Pressed in one frame and released in the next over the middle of the button, as a player taps.
+bool Autoplay::Tap(engine::GameObject* root, std::string_view button) {
+  const std::int64_t frame = world_.time().frameCount() + 1;
+  if (!root || finger_.pending() > 0 || frame < nextTap_) return false;
+  const std::optional<glm::vec2> middle = ButtonTapPoint(*root, button);
+  if (!middle) return false;
+  finger_.Press(frame, *middle);
+  finger_.Release(frame + 1);
+  nextTap_ = frame + kFramesPerTap;
+  return true;
+}
+
+void Autoplay::TapToPlay() {
+  // A tap that did not start the level is tapped again; the record starts with the last.
+  if (!Tap(PanelNamed("Menu"), "StartButton")) return;
+  record_ = {};
+  record_.level = GameManager::instance()->Progress.Level;
+  record_.startTime = world_.time().time();
+}
+
+void Autoplay::OnEndScreen(bool won) {
+  const double now = world_.time().realtimeSinceStartup();
+  if (overSince_ < 0) {
+    overSince_ = now;
+    overWon_ = won;
+    // A revive keeps the coins collected before it: the last screen's count is the level's.
+    coins_ = LevelManager::instance()->CoinsThisLevel();
+    const YardstickController* yardstick = YardstickController::instance();
+    // Hundredths are all the labels show.
+    if (record_.yardstick && yardstick)
+      record_.multiplier = std::round(yardstick->GetYardstickMultiplier() * 100.0) / 100.0;
+  }
+  if (choice_ != Choice::None || now - overSince_ < kScreenSeconds) return;
+  engine::GameObject* screen = PanelNamed(won ? "GameoverWin" : "GameoverLose");
+  if (!screen) {
+    // A build without this screen: its plain way on, the level's coins and the menu.
+    GameManager& game = *GameManager::instance();
+    if (won) game.AddCoins(coins_);
+    game.GoToMenu();
+    choice_ = Choice::NoThanks;
     return;
+  }
+  const bool rv = won || (revive_ && !record_.revived);
+  if (rv && Tap(screen, "RvButton")) {
+    choice_ = Choice::Rv;
+  } else if (Tap(screen, "NoThanksButton")) {
+    choice_ = Choice::NoThanks;
   }
 }
 
@@ -171,32 +208,23 @@ void Autoplay::RecordTakenRoute() {
   record_.routes.push_back(std::move(names));
 }
 
-void Autoplay::Finish(bool won) {
-  GameManager& game = *GameManager::instance();
-  const LevelManager& level = *LevelManager::instance();
-  const int coins = level.CoinsThisLevel();
+void Autoplay::Finish() {
   nlohmann::ordered_json line;
   line["level"] = record_.level;
   line["stages"] = record_.stages;
   line["routes"] = record_.routes;
-  line["result"] = won ? "win" : "lose";
-  line["coins"] = coins;
-  const YardstickController* yardstick = YardstickController::instance();
-  // Hundredths are all the labels show.
-  line["multiplier"] = record_.yardstick && yardstick
-                           ? nlohmann::ordered_json(std::round(yardstick->GetYardstickMultiplier() * 100.0) / 100.0)
-                           : nlohmann::ordered_json(nullptr);
+  line["result"] = overWon_ ? "win" : "lose";
+  line["coins"] = coins_;
+  line["multiplier"] = record_.multiplier ? nlohmann::ordered_json(*record_.multiplier) : nlohmann::ordered_json(nullptr);
   line["largest_army"] = record_.largestArmy;
   line["seconds"] = std::round((world_.time().time() - record_.startTime) * 100.0) / 100.0;
+  line["roulette"] = record_.roulette ? nlohmann::ordered_json(*record_.roulette) : nlohmann::ordered_json(nullptr);
+  line["revived"] = record_.revived;
   out_ << line.dump() << std::endl;
-  // The win screen's plain take of the level's coins, then its way back to the menu.
-  if (won) {
-    game.AddCoins(coins);
-    ++won_;
-  }
-  game.GoToMenu();
+  if (overWon_) ++won_;
   inLevel_ = false;
   overSince_ = -1;
+  choice_ = Choice::None;
   if (++played_ >= levels_ && finished_) finished_();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -9,27 +11,29 @@
 #include "platform/input/scripted_input.h"
 
 namespace engine {
+class GameObject;
 class World;
 }
 
 namespace tt {
 
-class GDPRController;
 class PathPoint;
 
-// A bot that plays levels from the menu as a player does: it taps Agree in the consent window
-// when the window asks, taps to play, draws each stage's
-// route with the pointer over the points on screen (choosing it by the gates and the enemies),
-// and when the level is over goes back to the menu as the win and lose screens do. One JSON line
-// per level goes to `out`; `finished` runs after the last.
+// A bot that plays levels from the menu as a player does, through the pointer only: it taps
+// Agree in the consent window when the window asks, taps to play, draws each stage's route over
+// the points on screen (choosing it by the gates and the enemies), and on the win screen claims
+// the roulette with an ad when the screen offers one, else takes no thanks; on the lose screen
+// it revives once per level when an ad is offered, else gives up. One JSON line per level goes
+// to `out`; `finished` runs after the last.
 class Autoplay {
  public:
   // How the bot chooses: the route that leaves the strongest army on every stage, or the weakest
   // on the first stage (to show that a level can be lost) and the strongest after it.
   enum class Strategy { Win, LoseFirstStage };
 
+  // Without `revive` the first outcome of a level stands: the lose screen is always given up.
   Autoplay(engine::World& world, int levels, std::ostream& out, std::function<void()> finished,
-           Strategy strategy = Strategy::Win);
+           Strategy strategy = Strategy::Win, bool revive = true);
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -45,13 +49,22 @@ class Autoplay {
     int largestArmy = 0;
     double startTime = 0;
     bool yardstick = false;  // the army ran into it
+    std::optional<double> multiplier;  // the yardstick's, when the army ran into it
+    std::optional<int> roulette;  // the multiplier an ad paid out on the win screen
+    bool revived = false;
   };
+  // The button taken on the end screen shown; the screen's outcome is seen in the state after it.
+  enum class Choice { None, Rv, NoThanks };
 
   void Tick();
-  void TapAgree(GDPRController& window);
+  // Taps the middle of the named button below `root` when a player could press it now; false
+  // when there is no such button to press or the finger is still busy.
+  bool Tap(engine::GameObject* root, std::string_view button);
+  void TapToPlay();
+  void OnEndScreen(bool won);
   void DrawRoute();
   void RecordTakenRoute();
-  void Finish(bool won);
+  void Finish();
 
   engine::World& world_;
   engine::ScriptedInput& finger_;
@@ -60,13 +73,19 @@ class Autoplay {
   std::ostream& out_;
   std::function<void()> finished_;
   Strategy strategy_;
+  bool revive_;
   int played_ = 0;
   int won_ = 0;
   bool inLevel_ = false;
   // The frame by which a drawn route should have been taken; a refused one is drawn again.
   std::int64_t routeDeadline_ = -1;
   bool drawing_ = false;
+  // No tap before this frame: a tap's press needs a few frames to take effect.
+  std::int64_t nextTap_ = 0;
   double overSince_ = -1;
+  Choice choice_ = Choice::None;
+  bool overWon_ = false;
+  int coins_ = 0;
   LevelRecord record_;
 };
 

@@ -57,7 +57,8 @@ class Session {
   // Plays the level standing behind the menu; true when the bot won it. `report` gets its line.
   bool Play(Autoplay::Strategy strategy, std::string& report) {
     std::ostringstream lines;
-    Autoplay bot(world_, 1, lines, nullptr, strategy);
+    // A revive would replay the stage the check means to see lost.
+    Autoplay bot(world_, 1, lines, nullptr, strategy, false);
     for (int i = 0; i < kMostFrames && bot.levelsPlayed() == 0; ++i) world_.Step(kFrame);
     report = lines.str();
     return bot.levelsWon() == 1;
