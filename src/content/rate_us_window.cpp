@@ -36,7 +36,7 @@ engine::Image& AddShape(engine::GameObject& object, engine::UiSprite sprite, glm
 
 RateMeStars& BuildStars(engine::World& world, engine::Transform& window) {
   engine::GameObject& row = world.CreateGameObject("Stars", &window);
-  Place(row, {0.5f, 0.5f}, {0, 60}, {kStarPitch * kStars, kStarSize});
+  Place(row, {0.5f, 0.5f}, {0, 40}, {kStarPitch * kStars, kStarSize});
   RateMeStars& stars = row.AddComponent<RateMeStars>();
   for (int i = 0; i < kStars; ++i) {
     engine::GameObject& star = world.CreateGameObject("Star" + std::to_string(i + 1), &row.transform());
@@ -81,8 +81,11 @@ RateMe& BuildRateUsWindow(engine::World& world, engine::Transform& parent) {
   AddRoundedPanel(window, kWindow, 64);
 
   engine::GameObject& title = world.CreateGameObject("Title", &window.transform());
-  Place(title, {0.5f, 1}, {0, -90}, {800, 200});
-  AddLabel(world, title.transform(), "Enjoying Troop Trail?\nRate us!", 70);
+  Place(title, {0.5f, 1}, {0, -70}, {640, 200});
+  AddLabel(world, title.transform(), "Enjoying\nTroop Trail?", 76);
+  engine::GameObject& hint = world.CreateGameObject("Hint", &window.transform());
+  Place(hint, {0.5f, 0.5f}, {0, 150}, {800, 80});
+  AddLabel(world, hint.transform(), "Tap a star to rate us", 50).SetColor({1, 1, 1, 0.8f});
 
   RateMe& prompt = root.AddComponent<RateMe>();
   prompt.stars = BuildStars(world, window.transform());

@@ -20,6 +20,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/rate_me.h"
+#include "ui/scale_to_fit.h"
 #include "ui/win_gui_panel.h"
 
 namespace tt {
@@ -59,6 +60,8 @@ constexpr float kLabelRadius = 335;
 // from one side to the other takes about a second.
 constexpr float kMaxAngle = 75;
 constexpr float kArrowSpeed = 150;
+// The title, the roulette and the buttons, in canvas units.
+constexpr glm::vec2 kContentSize{1080, 1400};
 
 engine::GameObject& AddPart(engine::World& world, engine::Transform& parent, const char* name, glm::vec2 position,
                             glm::vec2 size) {
@@ -98,8 +101,8 @@ engine::Text& AddSectorLabel(engine::World& world, engine::Transform& hub, const
 }
 
 // The half disc stands on its hub, the arrow's pivot.
-void BuildRoulette(engine::World& world, engine::Transform& view, WinGuiPanel& panel) {
-  engine::GameObject& hub = AddPart(world, view, "Roulette", {0, 230}, {0, 0});
+void BuildRoulette(engine::World& world, engine::Transform& parent, WinGuiPanel& panel) {
+  engine::GameObject& hub = AddPart(world, parent, "Roulette", {0, 40}, {0, 0});
   AddSector(world, hub.transform(), glm::vec2(kRadius * 2 + 40), -90, 90, Rgb(30, 36, 70));
   for (const SectorLook& look : kSectors)
     AddSector(world, hub.transform(), glm::vec2(kRadius * 2), look.from, look.to, look.fill);
@@ -126,10 +129,10 @@ engine::Text& ButtonLabel(engine::Button& button) {
 }
 
 // The claim button with its mark of a rewarded ad: a play sign in a badge at its left.
-engine::Button& BuildClaimButton(engine::GameObject& view) {
-  engine::Button& button = BuildUiButton(view, "RvButton", {0, -70}, "CLAIM 2X",
+engine::Button& BuildClaimButton(engine::GameObject& parent) {
+  engine::Button& button = BuildUiButton(parent, "RvButton", {0, -260}, "CLAIM 2X",
                                          {.size = {760, 190}, .fill = kClaimGreen, .ink = {1, 1, 1, 1}, .fontSize = 84});
-  engine::World& world = view.world();
+  engine::World& world = parent.world();
   engine::GameObject& badge = AddPart(world, button.transform(), "AdMark", {-290, 0}, {120, 90});
   AddPicture(badge, engine::UiSprite::RoundedPanel, {1, 1, 1, 0.95f}).SetCornerRadius(24);
   AddPicture(AddPart(world, badge.transform(), "Play", {4, 0}, {60, 60}), engine::UiSprite::ArrowRight, kClaimGreen);
@@ -148,20 +151,24 @@ WinGuiPanel& BuildWinScreen(engine::World& world, engine::Transform& guiRoot) {
 
   engine::GameObject& shade = world.CreateGameObject("Shade", &view.transform());
   shade.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);
-  shade.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
+  shade.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
 
-  engine::GameObject& title = world.CreateGameObject("Title", &view.transform());
-  Place(title, {0.5f, 1}, {0, -200}, {1000, 170});
-  AddLabel(world, title.transform(), "LEVEL COMPLETE!", 104).SetColor(kGold);
+  // Laid out for a phone held upright; a short window shrinks it whole.
+  engine::GameObject& content = AddPart(world, view.transform(), "Content", {0, 0}, kContentSize);
+  content.AddComponent<ScaleToFit>();
 
-  BuildRoulette(world, view.transform(), panel);
+  engine::GameObject& title = world.CreateGameObject("Title", &content.transform());
+  Place(title, {0.5f, 1}, {0, -40}, {1000, 170});
+  AddLabel(world, title.transform(), "LEVEL COMPLETE!", 84).SetColor(kGold);
 
-  engine::GameObject& coins = AddPart(world, view.transform(), "Coins", {0, 110}, {800, 130});
+  BuildRoulette(world, content.transform(), panel);
+
+  engine::GameObject& coins = AddPart(world, content.transform(), "Coins", {0, -80}, {800, 130});
   engine::Text& coinsText = AddLabel(world, coins.transform(), "", 96);
   coinsText.SetRichText(true);
 
-  engine::Button& claim = BuildClaimButton(view);
-  engine::Button& noThanks = BuildUiButton(view, "NoThanksButton", {0, -340}, "No, thanks",
+  engine::Button& claim = BuildClaimButton(content);
+  engine::Button& noThanks = BuildUiButton(content, "NoThanksButton", {0, -510}, "No, thanks",
                                            {.size = {560, 170}, .fill = kScreenDark, .ink = {1, 1, 1, 0.9f}, .fontSize = 56});
 
   BuildCoinCounter(world, view.transform());

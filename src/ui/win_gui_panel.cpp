@@ -137,7 +137,10 @@ void WinGuiPanel::SwingRoulette() {
 
   const RouletteMultiplier* sector = SectorAt(Multipliers, angle);
   if (sector && sector->Multiplier != _currentMultiplier.Multiplier) {
-    if (_currentMultiplier.Text) _currentMultiplier.Text->SetColor(MultiplierInactiveColor);
+    // Every label, not only the last selection's: a new win starts from the first sector while
+    // the label tinted at the end of the last win may be another one.
+    for (const RouletteMultiplier& other : Multipliers)
+      if (other.Text) other.Text->SetColor(MultiplierInactiveColor);
     _currentMultiplier = *sector;
     if (_currentMultiplier.Text) _currentMultiplier.Text->SetColor(MultiplierActiveColor);
     if (HapticsManager* haptics = HapticsManager::instance()) haptics->PlayGuiHaptic();

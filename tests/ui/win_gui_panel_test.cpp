@@ -8,6 +8,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/math/scalar.h"
+#include "platform/render/screen.h"
 #include "services/ads_manager.h"
 #include "ui/gui_helper.h"
 #include "ui/rate_me.h"
@@ -204,6 +205,32 @@ TEST_F(FailingAdWin, OnlyTheFirstOfTwoQuickChoicesCounts) {
   EXPECT_EQ(AwaitMenu(), 2);
   EXPECT_EQ(Credited(), 50) << "the failed ad pays the plain amount once";
 }
+
+class WinScreenSizes : public WinScreenTest, public ::testing::WithParamInterface<glm::ivec2> {};
+
+// Laid out for a tall phone, the screen shrinks into a short landscape window.
+TEST_P(WinScreenSizes, EveryPartStaysInsideTheWindow) {
+  world.system<engine::Screen>().SetSize(GetParam());
+  Win(1, 10);
+  ASSERT_TRUE(StepUntil([&] { return Button(Panel().NoThanksButton).activeSelf(); }, 5));
+  const engine::Transform& view = *Panel().transform().Find("View");
+  for (const char* part : {"Content/Title", "Content/Roulette/Sector", "Content/Coins", "Content/RvButton/Face",
+                           "Content/NoThanksButton/Lip", "CurrencyPanel"}) {
+    const engine::Transform* found = view.Find(part);
+    ASSERT_NE(found, nullptr) << part;
+    const auto corners = found->gameObject().GetComponent<engine::RectTransform>()->PixelCorners();
+    ASSERT_TRUE(corners) << part;
+    for (const glm::vec2 corner : *corners) {
+      EXPECT_GE(corner.x, -0.5f) << part;
+      EXPECT_GE(corner.y, -0.5f) << part;
+      EXPECT_LE(corner.x, static_cast<float>(GetParam().x) + 0.5f) << part;
+      EXPECT_LE(corner.y, static_cast<float>(GetParam().y) + 0.5f) << part;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WinScreenSizes,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(800, 600)));
 
 struct RateCase {
   int levelIndex;
