@@ -56,8 +56,6 @@ void RateMe::Show() {
       .SetTarget(Id());
 }
 
-void RateMe::Close() { ShowOffer(false); }
-
 bool RateMe::ShowOffer(bool show) {
   engine::KeyValueStore& store = engine::Application::Current().prefs();
   const LocalDateTime now = Now();

@@ -44,7 +44,6 @@ class RateMe : public engine::Component {
 
   // Shows the prompt when its offer is due, and starts its animations then.
   void Show();
-  void Close();
   // Shows or hides the prompt only while the player has not rated and the offer is due;
   // answers whether it did.
   bool ShowOffer(bool show);

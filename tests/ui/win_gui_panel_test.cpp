@@ -136,6 +136,23 @@ TEST_F(WinScreenTest, TheSelectedSectorIsTintedAndNamesTheClaim) {
   EXPECT_FALSE(Button(panel.NoThanksButton).activeSelf()) << "offered only after the delay";
 }
 
+// The last win ended with the far-left x2 lit; the next one starts from the first sector, the
+// far-right x2, which counts as the same selection until the arrow reaches x3.
+TEST_F(WinScreenTest, ANewWinLeavesOneLabelLit) {
+  Win(1, 10);
+  HoldArrowAt(40);
+  HoldArrowAt(70);
+  TapNoThanks();
+  AwaitMenu();
+  Win(1, 10);
+  HoldArrowAt(70);
+  HoldArrowAt(40);
+  int lit = 0;
+  for (const RouletteMultiplier& sector : Panel().Multipliers)
+    lit += sector.Text->color() == Panel().MultiplierActiveColor ? 1 : 0;
+  EXPECT_EQ(lit, 1);
+}
+
 struct PathCase {
   const char* name;
   int coins;
