@@ -3,6 +3,7 @@
 #include "content/gui_root.h"
 #include "content/menu_screen.h"
 #include "content/message_box_screen.h"
+#include "content/win_screen.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
@@ -171,6 +172,7 @@ void BuildMainScene(engine::World& world) {
   BuildAudio(world);
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui);
+  BuildWinScreen(world, gui);
   BuildMessageBox(world, gui);
 }
 

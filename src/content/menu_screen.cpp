@@ -9,23 +9,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/currency_panel.h"
 #include "ui/gui_menu_panel.h"
 
 namespace tt {
-namespace {
-
-void BuildCoinCounter(engine::World& world, engine::Transform& parent) {
-  engine::GameObject& counter = world.CreateGameObject("CurrencyPanel", &parent);
-  Place(counter, {1, 1}, {-40, -40}, {420, 120});
-  AddRoundedPanel(counter, kScreenDark, 60).SetRaycastTarget(false);
-  engine::Text& text = AddLabel(world, counter.transform(), "", 64);
-  text.SetRichText(true);
-  counter.AddComponent<CurrencyPanel>().CurrencyText = text;
-}
-
-}  // namespace
-
 GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot) {
   // The game enters the menu while "Main" loads, before the panel registers: it starts shown.
   // It takes taps from the first frame of its fade-in (a hidden view takes none), so a tap

@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/currency_panel.h"
 
 namespace tt {
 
@@ -37,6 +38,15 @@ engine::Image& AddRoundedPanel(engine::GameObject& object, glm::vec4 color, floa
   fill.SetCornerRadius(cornerRadius);
   fill.SetColor(color);
   return fill;
+}
+
+void BuildCoinCounter(engine::World& world, engine::Transform& parent) {
+  engine::GameObject& counter = world.CreateGameObject("CurrencyPanel", &parent);
+  Place(counter, {1, 1}, {-40, -40}, {420, 120});
+  AddRoundedPanel(counter, kScreenDark, 60).SetRaycastTarget(false);
+  engine::Text& text = AddLabel(world, counter.transform(), "", 64);
+  text.SetRichText(true);
+  counter.AddComponent<CurrencyPanel>().CurrencyText = text;
 }
 
 }  // namespace tt

@@ -27,6 +27,9 @@ engine::Text& AddLabel(engine::World& world, engine::Transform& parent, std::str
 // A rounded panel of one colour.
 engine::Image& AddRoundedPanel(engine::GameObject& object, glm::vec4 color, float cornerRadius);
 
+// The player's coins in the top-right corner of `parent`, refreshed as they change.
+void BuildCoinCounter(engine::World& world, engine::Transform& parent);
+
 inline constexpr glm::vec4 kScreenDark{0.08f, 0.1f, 0.2f, 0.72f};
 
 }  // namespace tt

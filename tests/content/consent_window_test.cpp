@@ -1,12 +1,7 @@
 // The first start's consent window, answered with the pointer as a player does.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "content/scenes.h"
 #include "flow/game_manager.h"
@@ -19,20 +14,17 @@
 #include "services/ads_manager.h"
 #include "services/game_services_fixture.h"
 #include "services/gdpr_controller.h"
+#include "services/stand_in_link_opener.h"
 
 namespace tt {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The real loading scene on a phone-sized window, stopped at the open consent window. Links go
 // to a stand-in opener that appends each link it gets to a file, so no browser ever starts.
 class ConsentWindowTest : public test::GameServicesTest {
  protected:
   void SetUp() override {
-    std::ofstream(Opener()) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << Opened().string() << "'\n";
-    fs::permissions(Opener(), fs::perms::owner_all);
-    services.links = engine::LinkOpener(Opener().string());
+    services.links = links.Opener();
     world.system<engine::Screen>().SetSize({540, 960});
   }
   void Boot() {
@@ -40,8 +32,6 @@ class ConsentWindowTest : public test::GameServicesTest {
     world.LoadSceneAsync(0);
     ASSERT_TRUE(StepUntil([&] { return Open(); }));
   }
-  fs::path Opener() const { return folder.path() / "opener.sh"; }
-  fs::path Opened() const { return folder.path() / "opened.txt"; }
 
   GDPRController& Window() { return *AdsManager::instance()->GDPRController; }
   bool Open() {
@@ -78,19 +68,8 @@ class ConsentWindowTest : public test::GameServicesTest {
     finger.Press(frame, pixel).Release(frame + 1);
     Step(2);
   }
-  // The links the opener got, once it has got `count` of them (10 s at most).
-  std::string AwaitOpened(int count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string text;
-    for (;;) {
-      std::ostringstream read;
-      read << std::ifstream(Opened()).rdbuf();
-      text = read.str();
-      if (std::count(text.begin(), text.end(), '\n') >= count || std::chrono::steady_clock::now() > deadline) return text;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
 
+  test::StandInLinkOpener links{folder.path()};
   engine::ScriptedInput& finger = world.system<engine::Input>().AddSource<engine::ScriptedInput>();
 };
 
@@ -138,9 +117,9 @@ TEST_F(ConsentWindowTest, ThePrivacyLinkOpensThePrivacyPolicyAndAnyOtherLinkTheM
   Tap(PixelOfLink("Privacy"));
   EXPECT_TRUE(Open());
   // One after the other, so the file shows their order.
-  ASSERT_EQ(AwaitOpened(1), services.settings.GetString("privacy_policy_url") + "\n");
+  ASSERT_EQ(links.AwaitOpened(1), services.settings.GetString("privacy_policy_url") + "\n");
   Tap(PixelOfLink("Site"));
-  EXPECT_EQ(AwaitOpened(2), services.settings.GetString("privacy_policy_url") + "\n" +
+  EXPECT_EQ(links.AwaitOpened(2), services.settings.GetString("privacy_policy_url") + "\n" +
                                 services.settings.GetString("maker_site_url") + "\n");
 }
 

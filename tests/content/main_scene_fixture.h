@@ -17,6 +17,8 @@ namespace tt::test {
 // behind it, driven as the menu drives it.
 class MainSceneTest : public GameServicesTest {
  protected:
+  explicit MainSceneTest(engine::ServicesOptions options = {}) : GameServicesTest(std::move(options)) {}
+
   void SetUp() override {
     app.prefs().SetInt("ADSPersonalization", 1);  // answered on an earlier run
     RegisterScenes(world);
