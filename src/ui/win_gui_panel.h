@@ -48,6 +48,10 @@ class WinGuiPanel : public engine::Component {
 
   void ShowRv();
   void NoThanksClick();
+  // The selected sector's multiplier; final once a choice is made.
+  int Multiplier() const { return _currentMultiplier.Multiplier; }
+  // The ad of the last claim paid out.
+  bool RvWatched() const { return _rvWatched; }
 
  private:
   void OnGameStateChange(const GameState& state, const GameState& previous);

@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "services/ads_manager.h"
 #include "services/gdpr_controller.h"
+#include "ui/win_gui_panel.h"
 #include "units/player_unit.h"
 #include "units/yardstick_controller.h"
 
@@ -68,6 +69,7 @@ void Autoplay::Tick() {
   switch (game->GameState()) {
     case GameState::Menu:
       if (choice_ != Choice::None) {
+        RecordRoulette();
         Finish();  // the end screen's way back
       } else {
         TapToPlay();
@@ -147,12 +149,21 @@ void Autoplay::OnEndScreen(bool won) {
     choice_ = Choice::NoThanks;
     return;
   }
+  // A player who does not want to rate the game closes the prompt over the win screen first.
+  if (Tap(screen, "CloseButton")) return;
   const bool rv = won || (revive_ && !record_.revived);
   if (rv && Tap(screen, "RvButton")) {
     choice_ = Choice::Rv;
   } else if (Tap(screen, "NoThanksButton")) {
     choice_ = Choice::NoThanks;
   }
+}
+
+void Autoplay::RecordRoulette() {
+  if (!overWon_ || choice_ != Choice::Rv) return;
+  engine::GameObject* screen = PanelNamed("GameoverWin");
+  const WinGuiPanel* panel = screen ? screen->GetComponent<WinGuiPanel>() : nullptr;
+  if (panel && panel->RvWatched()) record_.roulette = panel->Multiplier();
 }
 
 void Autoplay::DrawRoute() {

@@ -62,6 +62,8 @@ class Autoplay {
   bool Tap(engine::GameObject* root, std::string_view button);
   void TapToPlay();
   void OnEndScreen(bool won);
+  // The multiplier the win screen's ad paid, once the screen has led back to the menu.
+  void RecordRoulette();
   void DrawRoute();
   void RecordTakenRoute();
   void Finish();
