@@ -5,11 +5,15 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay/button_finder.h"
 #include "content/main_scene_fixture.h"
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "services/gdpr_controller.h"
+#include "ui/rate_me.h"
+#include "ui/win_gui_panel.h"
 
 namespace tt {
 namespace {
@@ -32,6 +36,52 @@ TEST_F(AutoplayTest, TapsTheMenuToPlayOnce) {
   Step(60);
   EXPECT_EQ(clicks, 1);
 }
+
+// A level won with the ad network filling (the roulette claimed) or not (no thanks); the third
+// level, so that the rate-us prompt comes up over the win screen first.
+class AutoplayWinTest : public test::MainSceneTest, public ::testing::WithParamInterface<engine::AdFill> {
+ protected:
+  AutoplayWinTest() : MainSceneTest({.remoteConfigSource = "", .adFill = GetParam()}) {}
+};
+
+TEST_P(AutoplayWinTest, WinsThroughTheWinScreensButtons) {
+  ShowLevel(2);
+  const int bank = game->Progress.coins;
+  WinGuiPanel& screen = *PanelNamed("GameoverWin")->GetComponent<WinGuiPanel>();
+  int claims = 0;
+  int refusals = 0;
+  int closes = 0;
+  screen.RateBox->exit->onClick().AddListener([&] { ++closes; });
+  screen.RvButton->onClick().AddListener([&] { ++claims; });
+  screen.NoThanksButton->onClick().AddListener([&] { ++refusals; });
+  std::ostringstream lines;
+  bool done = false;
+  Autoplay bot(world, 1, lines, [&] { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }, 90));
+  EXPECT_EQ(game->GameState(), GameState::Menu);
+  EXPECT_EQ(closes, 1) << "the rate-us prompt is closed before the screen's choice";
+
+  const nlohmann::json line = nlohmann::json::parse(lines.str());
+  ASSERT_EQ(line["result"], "win") << line;
+  const int coins = line["coins"];
+  EXPECT_GT(coins, 0);
+  EXPECT_EQ(game->Progress.Level, 3) << "the next level waits behind the menu";
+  if (GetParam() == engine::AdFill::Fill) {
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(refusals, 0);
+    ASSERT_TRUE(line["roulette"].is_number_integer()) << line;
+    EXPECT_EQ(game->Progress.coins, bank + coins * line["roulette"].get<int>());
+  } else {
+    EXPECT_EQ(claims, 0) << "the claim is off without an ad";
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(line["roulette"].is_null()) << line;
+    EXPECT_EQ(game->Progress.coins, bank + coins);
+  }
+  EXPECT_EQ(line["revived"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AutoplayWinTest, ::testing::Values(engine::AdFill::Fill, engine::AdFill::NoFill),
+                         [](const auto& param) { return param.param == engine::AdFill::Fill ? "Fill" : "NoFill"; });
 
 // The first start, with no answer kept: the bot answers the consent window with a tap on Agree.
 class AutoplayFirstStartTest : public test::GameServicesTest {};
