@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/gui_root.h"
+#include "content/lose_screen.h"
 #include "content/menu_screen.h"
 #include "content/message_box_screen.h"
 #include "content/looks/effect_looks.h"
@@ -171,6 +172,7 @@ void BuildMainScene(engine::World& world) {
   BuildAudio(world);
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui);
+  BuildLoseScreen(world, gui);
   BuildMessageBox(world, gui);
 }
 

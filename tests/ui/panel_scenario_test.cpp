@@ -22,9 +22,11 @@ class PanelScenarioTest : public test::MainSceneTest {
     if (HasFatalFailure()) return;
     system = GUISystem::instance();
     ASSERT_NE(system, nullptr);
-    ASSERT_EQ(system->allGuiPanels.size(), 1u) << "the game's own screens are the menu only";
-    menu = system->allGuiPanels.front().Get();
-    ASSERT_EQ(menu->nameID, PanelNameID::Menu);
+    for (const engine::Ref<GUIPanel>& panel : system->allGuiPanels) {
+      ASSERT_NE(panel->nameID, PanelNameID::Gameplay) << "the game has no gameplay screen of its own yet";
+      if (panel->nameID == PanelNameID::Menu) menu = panel.Get();
+    }
+    ASSERT_NE(menu, nullptr);
     engine::Transform& root = GUIManager::instance()->transform();
     gameplay = &BuildPanel(world, root, "Gameplay", {.nameID = PanelNameID::Gameplay}).panel;
     game->GoToMenu();
