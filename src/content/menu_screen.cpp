@@ -1,10 +1,13 @@
 #include "content/menu_screen.h"
 
+#include "content/looks/ui_button_looks.h"
 #include "content/panel_root.h"
 #include "content/screen_parts.h"
+#include "content/settings_window.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/math/rotation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -22,6 +25,42 @@ void BuildCoinCounter(engine::World& world, engine::Transform& parent) {
   engine::Text& text = AddLabel(world, counter.transform(), "", 64);
   text.SetRichText(true);
   counter.AddComponent<CurrencyPanel>().CurrencyText = text;
+}
+
+constexpr float kGearButtonSize = 150;
+constexpr glm::vec4 kGearFace{0.95f, 0.96f, 1, 1};
+constexpr glm::vec4 kGearInk{0.2f, 0.24f, 0.36f, 1};
+
+engine::Image& AddShape(engine::GameObject& parent, const char* name, glm::vec2 size, engine::UiSprite sprite,
+                        glm::vec4 color) {
+  engine::GameObject& shape = parent.world().CreateGameObject(name, &parent.transform());
+  Place(shape, {0.5f, 0.5f}, {0, 0}, size);
+  engine::Image& image = shape.AddComponent<engine::Image>();
+  image.SetSprite(sprite);
+  image.SetColor(color);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+// A round button with a gear drawn on its face: eight teeth (four bars through the centre) round
+// a disc with a hole.
+engine::Button& BuildSettingsButton(engine::GameObject& parent) {
+  engine::Button& button = BuildUiButton(parent, "SettingsButton", {0, 0}, "",
+                                         {.size = glm::vec2(kGearButtonSize), .fill = kGearFace});
+  // Under the coin counter, in the same corner: clear of the level number and of the coins.
+  engine::RectTransform& root = *button.transform().parent()->gameObject().GetComponent<engine::RectTransform>();
+  root.SetAnchors({1, 1}, {1, 1});
+  root.SetPivot({1, 1});
+  root.SetAnchoredPosition({-40, -190});
+  engine::GameObject& face = button.gameObject();
+  constexpr float kGear = kGearButtonSize * 0.7f;
+  for (int tooth = 0; tooth < 4; ++tooth) {
+    engine::Image& bar = AddShape(face, "Tooth", {kGear, kGear * 0.2f}, engine::UiSprite::None, kGearInk);
+    bar.transform().SetLocalRotation(engine::Euler(0, 0, 45.0f * static_cast<float>(tooth)));
+  }
+  AddShape(face, "Wheel", glm::vec2(kGear * 0.78f), engine::UiSprite::Circle, kGearInk);
+  AddShape(face, "Hole", glm::vec2(kGear * 0.34f), engine::UiSprite::Circle, kGearFace);
+  return button;
 }
 
 }  // namespace
@@ -52,11 +91,16 @@ GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot) 
   AddLabel(world, prompt.transform(), "TAP TO PLAY", 80);
 
   BuildCoinCounter(world, view.transform());
+  engine::Button& settingsButton = BuildSettingsButton(view);
+  // Last, so the window lies over the whole menu.
+  SettingsPanel& settings = BuildSettingsWindow(view.transform());
 
   // The view is inactive until the panel first shows, so the menu wires itself on that first show.
   GuiMenuPanel& menu = view.AddComponent<GuiMenuPanel>();
   menu.TapToPlayPanel = prompt;
   menu.StartButton = startButton;
+  menu.SettingsButton = settingsButton;
+  menu.SettingsPanel = settings;
   menu.LevelNumberText = levelText;
   return menu;
 }
