@@ -25,15 +25,10 @@ constexpr float kAdMarkSize = 150;
 void AddAdMark(engine::World& world, engine::GameObject& face) {
   engine::GameObject& mark = world.CreateGameObject("AdMark", &face.transform());
   Place(mark, {0.5f, 0.5f}, {-kReviveSize.x / 2 + 40 + kAdMarkSize / 2, 0}, glm::vec2(kAdMarkSize));
-  engine::Image& disc = mark.AddComponent<engine::Image>();
-  disc.SetSprite(engine::UiSprite::Circle);
-  disc.SetRaycastTarget(false);
+  AddShape(mark, engine::UiSprite::Circle, glm::vec4(1));
   engine::GameObject& play = world.CreateGameObject("Play", &mark.transform());
   Place(play, {0.5f, 0.5f}, {6, 0}, glm::vec2(kAdMarkSize * 0.55f));
-  engine::Image& sign = play.AddComponent<engine::Image>();
-  sign.SetSprite(engine::UiSprite::ArrowRight);
-  sign.SetColor(kReviveGreen * glm::vec4(0.8f, 0.8f, 0.8f, 1));
-  sign.SetRaycastTarget(false);
+  AddShape(play, engine::UiSprite::ArrowRight, kReviveGreen * glm::vec4(0.8f, 0.8f, 0.8f, 1));
 }
 
 // The button's own label, moved right of the ad mark.

@@ -31,15 +31,11 @@ constexpr float kGearButtonSize = 150;
 constexpr glm::vec4 kGearFace{0.95f, 0.96f, 1, 1};
 constexpr glm::vec4 kGearInk{0.2f, 0.24f, 0.36f, 1};
 
-engine::Image& AddShape(engine::GameObject& parent, const char* name, glm::vec2 size, engine::UiSprite sprite,
-                        glm::vec4 color) {
-  engine::GameObject& shape = parent.world().CreateGameObject(name, &parent.transform());
-  Place(shape, {0.5f, 0.5f}, {0, 0}, size);
-  engine::Image& image = shape.AddComponent<engine::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
+engine::Image& AddGearPart(engine::GameObject& face, const char* name, glm::vec2 size, engine::UiSprite sprite,
+                           glm::vec4 color) {
+  engine::GameObject& part = face.world().CreateGameObject(name, &face.transform());
+  Place(part, {0.5f, 0.5f}, {0, 0}, size);
+  return AddShape(part, sprite, color);
 }
 
 // A round button with a gear drawn on its face: eight teeth (four bars through the centre) round
@@ -55,11 +51,11 @@ engine::Button& BuildSettingsButton(engine::GameObject& parent) {
   engine::GameObject& face = button.gameObject();
   constexpr float kGear = kGearButtonSize * 0.7f;
   for (int tooth = 0; tooth < 4; ++tooth) {
-    engine::Image& bar = AddShape(face, "Tooth", {kGear, kGear * 0.2f}, engine::UiSprite::None, kGearInk);
+    engine::Image& bar = AddGearPart(face, "Tooth", {kGear, kGear * 0.2f}, engine::UiSprite::None, kGearInk);
     bar.transform().SetLocalRotation(engine::Euler(0, 0, 45.0f * static_cast<float>(tooth)));
   }
-  AddShape(face, "Wheel", glm::vec2(kGear * 0.78f), engine::UiSprite::Circle, kGearInk);
-  AddShape(face, "Hole", glm::vec2(kGear * 0.34f), engine::UiSprite::Circle, kGearFace);
+  AddGearPart(face, "Wheel", glm::vec2(kGear * 0.78f), engine::UiSprite::Circle, kGearInk);
+  AddGearPart(face, "Hole", glm::vec2(kGear * 0.34f), engine::UiSprite::Circle, kGearFace);
   return button;
 }
 

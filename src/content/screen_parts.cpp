@@ -39,4 +39,12 @@ engine::Image& AddRoundedPanel(engine::GameObject& object, glm::vec4 color, floa
   return fill;
 }
 
+engine::Image& AddShape(engine::GameObject& object, engine::UiSprite sprite, glm::vec4 color) {
+  engine::Image& shape = object.AddComponent<engine::Image>();
+  shape.SetSprite(sprite);
+  shape.SetColor(color);
+  shape.SetRaycastTarget(false);
+  return shape;
+}
+
 }  // namespace tt

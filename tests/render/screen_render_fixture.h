@@ -37,18 +37,24 @@ class ScreenRenderTest : public MainSceneTest, public testing::WithParamInterfac
     renderer.SetUiDrawList(&world.system<engine::UiSystem>().drawList());
     MainSceneTest::SetUp();
   }
-  engine::PixelImage Draw(double seconds, const std::string& name) {
+  // The window after `seconds` more of play.
+  engine::PixelImage Draw(double seconds) {
     for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
       Step();
       window_->Present();
     }
     std::optional<engine::PixelImage> captured = world.system<engine::Renderer>().CaptureWindow();
     EXPECT_TRUE(captured);
-    if (const char* shots = std::getenv("TT_SCREEN_SHOTS"); shots && captured)
+    return captured.value_or(engine::PixelImage{});
+  }
+  // The same, kept as <name>_<width>x<height>.png in TT_SCREEN_SHOTS when it is set.
+  engine::PixelImage Draw(double seconds, const std::string& name) {
+    engine::PixelImage image = Draw(seconds);
+    if (const char* shots = std::getenv("TT_SCREEN_SHOTS"))
       engine::WritePng(std::string(shots) + "/" + name + "_" + std::to_string(GetParam().x) + "x" +
                            std::to_string(GetParam().y) + ".png",
-                       *captured);
-    return captured.value_or(engine::PixelImage{});
+                       image);
+    return image;
   }
   // The element is drawn whole inside the window.
   void ExpectInsideWindow(const engine::GameObject& element) const {

@@ -1,5 +1,7 @@
 #include "content/looks/ui_switch_looks.h"
 
+#include "content/screen_parts.h"
+
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/math/motion.h"
@@ -14,12 +16,8 @@ constexpr float kSlideSeconds = 0.1f;  // real time, end to end
 constexpr glm::vec4 kOnGreen{0.22f, 0.74f, 0.3f, 1};
 constexpr glm::vec4 kOffGrey{0.42f, 0.45f, 0.52f, 1};
 
-engine::RectTransform& AddCentred(engine::GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size) {
-  engine::GameObject& object = parent.world().CreateGameObject(name, &parent.transform());
-  engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return rect;
+engine::RectTransform& AddCentred(engine::GameObject& parent, const char* name, glm::vec2 size) {
+  return Place(parent.world().CreateGameObject(name, &parent.transform()), {0.5f, 0.5f}, {0, 0}, size);
 }
 
 }  // namespace
@@ -55,28 +53,22 @@ void SwitchLook::ShowValue(bool on) {
 engine::Toggle& BuildUiSwitch(engine::GameObject& parent, const std::string& name, glm::vec2 position) {
   engine::World& world = parent.world();
   engine::GameObject& root = world.CreateGameObject(name, &parent.transform());
-  engine::RectTransform& rootRect = root.AddComponent<engine::RectTransform>();
-  rootRect.SetAnchoredPosition(position);
-  rootRect.SetSizeDelta(kTrackSize);
-  engine::Image& track = root.AddComponent<engine::Image>();
-  track.SetSprite(engine::UiSprite::RoundedPanel);
-  track.SetCornerRadius(kTrackSize.y / 2);
+  Place(root, {0.5f, 0.5f}, position, kTrackSize);
+  engine::Image& track = AddRoundedPanel(root, kOnGreen, kTrackSize.y / 2);
   engine::Toggle& toggle = root.AddComponent<engine::Toggle>();
   engine::ColorBlock colors;
   colors.pressed = {0.75f, 0.75f, 0.75f, 1};
   colors.highlighted = {1, 1, 1, 1};  // phones have no hover
   toggle.SetColors(colors);
 
-  engine::RectTransform& word = AddCentred(root, "State", {0, 0}, {kTrackSize.x - kKnobSize - 20, kTrackSize.y});
+  engine::RectTransform& word = AddCentred(root, "State", {kTrackSize.x - kKnobSize - 20, kTrackSize.y});
   engine::Text& text = word.gameObject().AddComponent<engine::Text>();
   text.SetFontSize(46);
   text.SetAlignment(engine::TextAnchor::MiddleCenter);
   text.SetRaycastTarget(false);
 
-  engine::RectTransform& knob = AddCentred(root, "Knob", {0, 0}, glm::vec2(kKnobSize));
-  engine::Image& disc = knob.gameObject().AddComponent<engine::Image>();
-  disc.SetSprite(engine::UiSprite::Circle);
-  disc.SetRaycastTarget(false);
+  engine::RectTransform& knob = AddCentred(root, "Knob", glm::vec2(kKnobSize));
+  AddShape(knob.gameObject(), engine::UiSprite::Circle, glm::vec4(1));
 
   SwitchLook& look = root.AddComponent<SwitchLook>();
   look.toggle = toggle;
