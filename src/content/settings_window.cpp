@@ -34,8 +34,9 @@ engine::Toggle& AddRow(engine::GameObject& window, const char* row, const char* 
 
 SettingsPanel& BuildSettingsWindow(engine::Transform& parent) {
   engine::World& world = parent.gameObject().world();
+  // Not a screen of the panel system: the menu's gear shows it through its own canvas group, so no
+  // game state opens or closes it. It wires its controls when it wakes, after its parts are set.
   engine::GameObject& root = world.CreateGameObject("SettingsPanel", &parent);
-  // The window wires its controls when it wakes, after its parts are set.
   root.SetActive(false);
   root.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);
   engine::CanvasGroup& group = root.AddComponent<engine::CanvasGroup>();
