@@ -14,6 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_backend.h"
 #include "presentation/audio_manager.h"
+#include "presentation/haptics_manager.h"
 #include "ui/gui_menu_panel.h"
 #include "ui/settings_panel.h"
 
@@ -152,6 +153,19 @@ TEST_F(SettingsTest, SoundOffSilencesEffectsAndTheRunningFootstepsAtOnce) {
   ASSERT_EQ(tower->NumberOfUnitsInside(), 0) << "still marching";
   EXPECT_TRUE(footsteps.isPlaying());
   EXPECT_EQ(Clicks(), clicks + 1);
+}
+
+TEST_F(SettingsTest, VibrationOffStopsVibrationsAtOnce) {
+  TapOn(menu->SettingsButton->gameObject());
+  TapOn(settings->HapticsToggle->gameObject());
+  ASSERT_FALSE(game->Progress.hapticOn);
+  HapticsManager& haptics = *HapticsManager::instance();
+  haptics.PlayWinVibrations();
+  haptics.PlayGuiHaptic();
+  EXPECT_EQ(services.haptics.successCount() + services.haptics.lightImpactCount(), 0);
+  TapOn(settings->HapticsToggle->gameObject());
+  haptics.PlayWinVibrations();
+  EXPECT_EQ(services.haptics.successCount(), 1);
 }
 
 }  // namespace
