@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/gui_root.h"
+#include "content/lose_screen.h"
 #include "content/menu_screen.h"
 #include "content/message_box_screen.h"
 #include "content/win_screen.h"
@@ -173,6 +174,7 @@ void BuildMainScene(engine::World& world) {
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui);
   BuildWinScreen(world, gui);
+  BuildLoseScreen(world, gui);
   BuildMessageBox(world, gui);
 }
 

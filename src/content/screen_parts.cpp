@@ -49,4 +49,12 @@ void BuildCoinCounter(engine::World& world, engine::Transform& parent) {
   counter.AddComponent<CurrencyPanel>().CurrencyText = text;
 }
 
+engine::Image& AddShape(engine::GameObject& object, engine::UiSprite sprite, glm::vec4 color) {
+  engine::Image& shape = object.AddComponent<engine::Image>();
+  shape.SetSprite(sprite);
+  shape.SetColor(color);
+  shape.SetRaycastTarget(false);
+  return shape;
+}
+
 }  // namespace tt

@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/ui/ui_sprite.h"
+
 namespace engine {
 class GameObject;
 class Image;
@@ -29,6 +31,9 @@ engine::Image& AddRoundedPanel(engine::GameObject& object, glm::vec4 color, floa
 
 // The player's coins in the top-right corner of `parent`, refreshed as they change.
 void BuildCoinCounter(engine::World& world, engine::Transform& parent);
+
+// A shape of one colour that the pointer passes through, for the pictures on a control.
+engine::Image& AddShape(engine::GameObject& object, engine::UiSprite sprite, glm::vec4 color);
 
 inline constexpr glm::vec4 kScreenDark{0.08f, 0.1f, 0.2f, 0.72f};
 

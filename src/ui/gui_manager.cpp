@@ -50,6 +50,7 @@ void GUIManager::Start() {
 }
 
 void GUIManager::OnGameStatePreChange(const GameState& state, const GameState& /*previous*/) {
+  _gameState = state;
   switch (state) {
     case GameState::Settings: OpenSettingsPanel(); break;
     case GameState::Gameplay: OpenGameplayPanel(); break;
@@ -70,8 +71,9 @@ void GUIManager::OpenGameplayPanel() { Open(PanelNameID::Gameplay, true, true); 
 void GUIManager::OpenGameOverWinPanel() { Open(PanelNameID::GameoverWin, true, true); }
 
 void GUIManager::OpenGameOverLoosePanel() {
-  ComponentExtensions::Invoke(*this, [] { Open(PanelNameID::GameoverLose, true, true); },
-                              GUIConfiguration::instance().losePanelDelay);
+  ComponentExtensions::Invoke(*this, [this] {
+    if (_gameState == GameState::GameOverLose) Open(PanelNameID::GameoverLose, true, true);
+  }, GUIConfiguration::instance().losePanelDelay);
 }
 
 void GUIManager::OpenSettingsPanel() { Open(PanelNameID::Settings, false, true); }

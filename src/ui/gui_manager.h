@@ -22,7 +22,8 @@ class GUIManager : public engine::Component {
   void OpenMenuPanel();
   void OpenGameplayPanel();
   void OpenGameOverWinPanel();
-  // After losePanelDelay seconds of game time, even if the state has changed meanwhile.
+  // After losePanelDelay seconds of game time, if the game is still lost by then: a restart or
+  // the way home taken meanwhile keeps the lose screen from covering what followed.
   void OpenGameOverLoosePanel();
   void OpenSettingsPanel();
   void CloseSettingsPanel();
@@ -38,6 +39,8 @@ class GUIManager : public engine::Component {
  private:
   void OnGameStatePreChange(const GameState& state, const GameState& previous);
 
+  // The state of the last change this manager saw.
+  GameState _gameState = GameState::SplashScreen;
   bool _duplicate = false;
   bool _listening = false;
 

@@ -5,11 +5,20 @@
 #include "flow/game_manager.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
+#include "presentation/audio_manager.h"
 
 namespace tt {
 
 void GuiMenuPanel::Awake() {
   if (StartButton) StartButton->onClick().AddListener([this] { StartLevel(); });
+  if (SettingsButton) {
+    SettingsButton->onClick().AddListener([this] {
+      if (SettingsPanel) SettingsPanel->OpenPanel();
+    });
+    SettingsButton->onClick().AddListener([] {
+      if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonSound();
+    });
+  }
 }
 
 void GuiMenuPanel::OnEnable() {

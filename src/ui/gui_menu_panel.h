@@ -6,15 +6,19 @@
 #include "platform/core/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "ui/settings_panel.h"
 
 namespace tt {
 
-// The menu screen's content: the next level's number and the tap-to-play area that starts it.
+// The menu screen's content: the next level's number, the tap-to-play area that starts it and
+// the button of the settings window.
 // It fills the screen in on entering the menu; showing the screen is the panel system's.
 class GuiMenuPanel : public SingletonBehaviour<GuiMenuPanel> {
  public:
   engine::Ref<engine::GameObject> TapToPlayPanel;
   engine::Ref<engine::Button> StartButton;
+  engine::Ref<engine::Button> SettingsButton;
+  engine::Ref<tt::SettingsPanel> SettingsPanel;
   engine::Ref<engine::Text> LevelNumberText;
 
   void Awake() override;

@@ -4,21 +4,15 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
 
-#include "content/main_scene_fixture.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
-#include "platform/render/pixel_image.h"
 #include "platform/render/png_file.h"
-#include "platform/render/renderer.h"
-#include "platform/render/window.h"
 #include "platform/ui/canvas_scaler.h"
-#include "platform/ui/ui_system.h"
+#include "render/screen_render_fixture.h"
 #include "services/ads_manager.h"
 
 namespace tt {
@@ -31,39 +25,15 @@ constexpr glm::vec3 kRing{0.18f, 0.2f, 0.28f};
 constexpr glm::vec3 kProgress{1, 0.78f, 0.2f};
 constexpr glm::vec3 kCloseSkips{0.45f, 0.47f, 0.55f};
 
-class AdRenderTest : public test::MainSceneTest, public testing::WithParamInterface<glm::ivec2> {
+class AdRenderTest : public test::ScreenRenderTest {
  protected:
-  static void TearDownTestSuite() { window_.reset(); }
-
-  void SetUp() override {
-    // One window at a time, and the last test's world (with its GL objects) is gone by now.
-    window_.reset();
-    window_ = std::make_unique<engine::Window>(engine::WindowSettings{.size = GetParam(), .vsync = false});
-    engine::Renderer& renderer = world.system<engine::Renderer>();
-    renderer.AttachWindow(*window_);
-    renderer.SetUiDrawList(&world.system<engine::UiSystem>().drawList());
-    MainSceneTest::SetUp();
-  }
-  engine::PixelImage Draw(double seconds) {
-    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
-      Step();
-      window_->Present();
-    }
-    std::optional<engine::PixelImage> captured = world.system<engine::Renderer>().CaptureWindow();
-    EXPECT_TRUE(captured);
-    return captured.value_or(engine::PixelImage{});
-  }
   // The window pixel of an ad canvas point, measured from the window's centre, y up.
   glm::ivec2 Pixel(glm::vec2 fromCentre) const {
     const glm::vec2 size(GetParam());
     const float scale = engine::CanvasScaler{}.ScaleFactor(size);
     return glm::ivec2(glm::round(size / 2.0f + glm::vec2(fromCentre.x, -fromCentre.y) * scale));
   }
-
-  static std::unique_ptr<engine::Window> window_;
 };
-
-std::unique_ptr<engine::Window> AdRenderTest::window_;
 
 TEST_P(AdRenderTest, ARewardedAdCoversTheGameCountsDownAndClosesWithItsButton) {
   ShowLevel(1);  // rewarded ads are offered from the second level on
@@ -115,9 +85,7 @@ TEST_P(AdRenderTest, ARewardedAdCoversTheGameCountsDownAndClosesWithItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, AdRenderTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(800, 600)),
-                         [](const testing::TestParamInfo<glm::ivec2>& param) {
-                           return std::to_string(param.param.x) + "x" + std::to_string(param.param.y);
-                         });
+                         test::WindowSizeName);
 
 }  // namespace
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -83,17 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"SplashScreen", GameState::SplashScreen, std::nullopt, {kMenu}}),
     engine::testing::CaseName());
 
-TEST_F(GUIManagerTest, TheLoseScreenOpensAfterItsDelayEvenIfTheStateMovesOn) {
+// A restart during the delay: the restarted level keeps its gameplay screen.
+TEST_F(GUIManagerTest, TheLoseScreenOpensAfterItsDelayOnlyWhileTheGameIsStillLost) {
   ChangeState(GameState::Gameplay);
   Wait(1);
   ChangeState(GameState::GameOverLose, GameState::Gameplay);
   Wait(1.5f - 1.0f / 60);
   EXPECT_EQ(system.panelHistory, History{PanelNameID::Gameplay});
   ChangeState(GameState::PreGameplay, GameState::GameOverLose);
-  Step();
-  EXPECT_EQ(system.panelHistory, (History{PanelNameID::Gameplay, PanelNameID::GameoverLose}));
+  ChangeState(GameState::Gameplay, GameState::PreGameplay);
   Wait(1);
-  EXPECT_EQ(ShownIds(), History{PanelNameID::GameoverLose});
+  EXPECT_EQ(std::count(system.panelHistory.begin(), system.panelHistory.end(), PanelNameID::GameoverLose), 0);
+  EXPECT_EQ(ShownIds(), History{PanelNameID::Gameplay});
 }
 
 TEST_F(GUIManagerTest, ClosingSettingsOrPauseGoesBackToTheirScreen) {
