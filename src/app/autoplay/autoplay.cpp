@@ -141,14 +141,6 @@ void Autoplay::OnEndScreen(bool won) {
   }
   if (choice_ != Choice::None || now - overSince_ < kScreenSeconds) return;
   engine::GameObject* screen = PanelNamed(won ? "GameoverWin" : "GameoverLose");
-  if (!screen) {
-    // A build without this screen: its plain way on, the level's coins and the menu.
-    GameManager& game = *GameManager::instance();
-    if (won) game.AddCoins(coins_);
-    game.GoToMenu();
-    choice_ = Choice::NoThanks;
-    return;
-  }
   // A player who does not want to rate the game closes the prompt over the win screen first.
   if (Tap(screen, "CloseButton")) return;
   const bool rv = won || (revive_ && !record_.revived);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -10,8 +12,10 @@
 #include "app/autoplay/button_finder.h"
 #include "content/main_scene_fixture.h"
 #include "platform/core/transform.h"
+#include "platform/storage/temp_folder_fixture.h"
 #include "platform/ui/button.h"
 #include "services/gdpr_controller.h"
+#include "ui/lose_gui_panel.h"
 #include "ui/rate_me.h"
 #include "ui/win_gui_panel.h"
 
@@ -81,6 +85,52 @@ TEST_P(AutoplayWinTest, WinsThroughTheWinScreensButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AutoplayWinTest, ::testing::Values(engine::AdFill::Fill, engine::AdFill::NoFill),
+                         [](const auto& param) { return param.param == engine::AdFill::Fill ? "Fill" : "NoFill"; });
+
+// Remote values in which a revive adds no soldier, so the stage lost is lost again; in a folder
+// of its own, made before the game's.
+struct NoReviveSoldiers {
+  NoReviveSoldiers() { std::ofstream(path) << R"({"revive_army": "0"})"; }
+  engine::TempFolder folder;
+  std::filesystem::path path = folder.path() / "remote.json";
+};
+
+// A level lost on its first stage (the weakest route, and again after a revive), with the ad
+// network filling (one revive, then no thanks) or not (no thanks at once).
+class AutoplayLoseTest : private NoReviveSoldiers,
+                         public test::MainSceneTest,
+                         public ::testing::WithParamInterface<engine::AdFill> {
+ protected:
+  AutoplayLoseTest() : MainSceneTest({.remoteConfigSource = NoReviveSoldiers::path.string(), .adFill = GetParam()}) {}
+};
+
+TEST_P(AutoplayLoseTest, RevivesOnceWhenAnAdIsOfferedThenGivesUp) {
+  ShowLevel(1);
+  const int bank = game->Progress.coins;
+  LoseGuiPanel& screen = *PanelNamed("GameoverLose")->GetComponent<LoseGuiPanel>();
+  int revives = 0;
+  int refusals = 0;
+  screen.RvButton->onClick().AddListener([&] { ++revives; });
+  screen.NoThanksButton->onClick().AddListener([&] { ++refusals; });
+  std::ostringstream lines;
+  bool done = false;
+  Autoplay bot(world, 1, lines, [&] { done = true; }, Autoplay::Strategy::LoseFirstStage);
+  ASSERT_TRUE(StepUntil([&] { return done; }, 120));
+  EXPECT_EQ(game->GameState(), GameState::Menu);
+
+  const nlohmann::json line = nlohmann::json::parse(lines.str());
+  EXPECT_EQ(line["result"], "lose") << line;
+  const bool fill = GetParam() == engine::AdFill::Fill;
+  EXPECT_EQ(line["revived"], fill) << line;
+  EXPECT_EQ(revives, fill ? 1 : 0);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(line["routes"].size(), fill ? 2u : 1u) << "the lost stage is drawn again after the revive";
+  EXPECT_TRUE(line["roulette"].is_null());
+  EXPECT_EQ(game->Progress.coins, bank) << "a lost level banks nothing";
+  EXPECT_EQ(game->Progress.Level, 1) << "the same level waits behind the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AutoplayLoseTest, ::testing::Values(engine::AdFill::Fill, engine::AdFill::NoFill),
                          [](const auto& param) { return param.param == engine::AdFill::Fill ? "Fill" : "NoFill"; });
 
 // The first start, with no answer kept: the bot answers the consent window with a tap on Agree.
