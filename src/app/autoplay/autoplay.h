@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/frame_hooks.h"
@@ -21,8 +21,9 @@ class PathPoint;
 
 // A bot that plays levels from the menu as a player does, through the pointer only: it taps
 // Agree in the consent window when the window asks, taps to play, draws each stage's route over
-// the points on screen (choosing it by the gates and the enemies), and on the win screen claims
-// the roulette with an ad when the screen offers one, else takes no thanks; on the lose screen
+// the points on screen (choosing it by the gates and the enemies), and on the win screen (once
+// any rate-us prompt over it is closed) claims the roulette with an ad when the screen offers
+// one, else takes no thanks; on the lose screen
 // it revives once per level when an ad is offered, else gives up. One JSON line per level goes
 // to `out`; `finished` runs after the last.
 class Autoplay {
@@ -84,6 +85,8 @@ class Autoplay {
   bool drawing_ = false;
   // No tap before this frame: a tap's press needs a few frames to take effect.
   std::int64_t nextTap_ = 0;
+  // Of the end screen shown: since when (real seconds), the choice made, whether it is the win
+  // screen, and the level's coins it counts.
   double overSince_ = -1;
   Choice choice_ = Choice::None;
   bool overWon_ = false;
