@@ -20,6 +20,7 @@
 #include "platform/core/application.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/math/random.h"
 #include "platform/render/screen.h"
 #include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMostFrames = 60 * 60 * 5;  // five minutes of play is more than any level takes
+constexpr std::uint32_t kSeed = 7;
 
 // A fresh headless game booted to the menu of "Main", as the app runs it.
 class Session {
@@ -36,6 +38,9 @@ class Session {
   Session(const std::filesystem::path& resources, const std::filesystem::path& folder)
       : app_(world_, engine::DataFolder(folder), resources), services_(world_, app_.persistentData(), app_.resources(), {}) {
     app_.SetServices(&services_);
+    // The random stream is process-wide: each game starts it afresh, so what one check draws
+    // (bushes, generated stages) never hangs on how the checks before it went.
+    engine::Random::InitState(kSeed);
     world_.SetWaitsForWork(true);
     world_.system<engine::Screen>().SetSize(engine::Screen::kDefaultSize);
     Configuration::LoadAll();
