@@ -1,0 +1,34 @@
+#include "content/ui_coin_template.h"
+
+#include "foundation/assets_configuration.h"
+#include "foundation/gui_configuration.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/destroy_go.h"
+
+namespace tt {
+namespace {
+
+// Canvas units (1080 x 1920 reference): readable at a glance, small beside the coin counter.
+constexpr float kCoinSize = 90;
+// The longest flight: 0.3 s of rise, then CoinAnimTime to the balance. The coin outlives it by a
+// margin, so the flight's last step (the credit timed to it) runs before the coin goes.
+constexpr float kRiseSeconds = 0.3f;
+constexpr float kMarginSeconds = 0.2f;
+
+}  // namespace
+
+engine::Prefab UICoinTemplate() {
+  return {AssetsConfiguration::instance().UICoinTemplate, [](engine::GameObject& root) {
+            engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
+            rect.SetSizeDelta({kCoinSize, kCoinSize});
+            engine::Image& image = root.AddComponent<engine::Image>();
+            image.SetSprite(engine::UiSprite::Coin);
+            image.SetRaycastTarget(false);
+            root.AddComponent<DestroyGO>().time =
+                GUIConfiguration::instance().CoinAnimTime + kRiseSeconds + kMarginSeconds;
+          }};
+}
+
+}  // namespace tt
