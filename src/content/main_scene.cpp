@@ -1,5 +1,6 @@
 #include "content/main_scene.h"
 
+#include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/menu_screen.h"
 #include "content/message_box_screen.h"
@@ -171,6 +172,7 @@ void BuildMainScene(engine::World& world) {
   BuildAudio(world);
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui);
+  BuildGameplayScreen(world, gui);
   BuildMessageBox(world, gui);
 }
 
