@@ -27,29 +27,35 @@ constexpr float kMarkerSize = 64;
 constexpr float kBossMarkerSize = 100;
 constexpr float kLevelBadgeSize = 120;
 constexpr float kRoundButton = 160;
-// How far a power badge's lower edge stands above the point it follows: clear of the soldiers' heads.
-constexpr float kBadgeRaise = 60;
+// A power badge's lower edge stands this far above the point it follows, clear of the soldiers'
+// heads, and its inner edge this far to the side.
+constexpr glm::vec2 kBadgeSize{220, 116};
+constexpr float kBadgeRaise = 30;
+constexpr float kBadgeGap = 8;
+constexpr float kRowTop = 20;
+constexpr float kRowHeight = kLevelBadgeSize + 20;
 
 constexpr glm::vec4 kPlayerBadge{0.16f, 0.45f, 0.95f, 0.95f};
 constexpr glm::vec4 kEnemyBadge{0.9f, 0.2f, 0.2f, 0.95f};
 constexpr glm::vec4 kLevelBadge{0.98f, 0.75f, 0.15f, 1};
 
-// A rounded badge with a big number, raised above the point it follows so the soldiers stay in
-// view under it.
-engine::Text& BuildPowerLabel(engine::World& world, engine::Transform& parent, const char* name, glm::vec4 fill,
-                              engine::Ref<WorldToUIPanel>& follower) {
-  engine::GameObject& label = world.CreateGameObject(name, &parent);
+// A rounded badge with a big number, up beside the point it follows: the player's to the left,
+// the enemies' to the right, so the two stay apart while the armies fight at one spot.
+engine::Text& BuildPowerLabel(engine::World& world, engine::Transform& area, const char* name, glm::vec4 fill,
+                              float side, engine::Ref<WorldToUIPanel>& follower) {
+  engine::GameObject& label = world.CreateGameObject(name, &area);
   label.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);
   engine::GameObject& badgeAnchor = world.CreateGameObject("UiPanel", &label.transform());
   engine::RectTransform& anchorRect = badgeAnchor.AddComponent<engine::RectTransform>();
-  anchorRect.SetPivot({0.5f, 0});
-  anchorRect.SetSizeDelta({260, kBadgeRaise + 120});
+  anchorRect.SetPivot({side < 0 ? 1.0f : 0.0f, 0});
+  anchorRect.SetSizeDelta({kBadgeSize.x + kBadgeGap, kBadgeSize.y + kBadgeRaise});
   engine::GameObject& badge = world.CreateGameObject("Badge", &badgeAnchor.transform());
-  Place(badge, {0.5f, 1}, {0, 0}, {240, 120});
-  AddRoundedPanel(badge, fill, 60).SetRaycastTarget(false);
+  Place(badge, {side < 0 ? 0.0f : 1.0f, 1}, {0, 0}, kBadgeSize);
+  AddRoundedPanel(badge, fill, kBadgeSize.y * 0.5f).SetRaycastTarget(false);
   engine::Text& text = AddLabel(world, badge.transform(), "", 84);
   WorldToUIPanel& panel = label.AddComponent<WorldToUIPanel>();
   panel.UiPanel = anchorRect;
+  panel.KeepInside = true;
   badgeAnchor.SetActive(false);
   follower = panel;
   return text;
@@ -71,7 +77,7 @@ void BuildProgressRow(engine::World& world, engine::Transform& view, GameplayMen
   engine::GameObject& row = world.CreateGameObject("ProgressPanel", &view);
   const float inner = kMarkerSpacing * (kStageMarkers - 1);
   const float half = inner * 0.5f + kMarkerSpacing * 0.5f + kLevelBadgeSize * 0.5f;
-  Place(row, {0.5f, 1}, {0, -40}, {2 * half + kLevelBadgeSize, kLevelBadgeSize + 20});
+  Place(row, {0.5f, 1}, {0, -kRowTop}, {2 * half + kLevelBadgeSize, kRowHeight});
   AddRoundedPanel(row, kScreenDark, 70).SetRaycastTarget(false);
   hud.CurrentLevelText = BuildLevelBadge(world, row.transform(), "CurrentLevel", -half);
   hud.NextLevelText = BuildLevelBadge(world, row.transform(), "NextLevel", half);
@@ -109,7 +115,7 @@ engine::Button& BuildRoundButton(engine::GameObject& parent, const char* name, g
 }
 
 void BuildButtons(engine::World& world, engine::GameObject& view, GameplayMenuPanel& hud) {
-  const float top = -(40 + kLevelBadgeSize + 20 + 40);
+  const float top = -(kRowTop + kRowHeight + 30);
   hud.HomeButton = BuildRoundButton(view, "HomeButton", {0, 1}, {40, top}, "\u2302", {0.2f, 0.6f, 0.95f, 1});
   hud.RestartButton =
       BuildRoundButton(view, "RestartButton", {0, 1}, {40 + kRoundButton + 30, top}, "\u21BB", {0.95f, 0.6f, 0.15f, 1});
@@ -168,8 +174,11 @@ void BuildSpeedUp(engine::World& world, engine::GameObject& view, GameplayMenuPa
 
 void BuildPerfectBanner(engine::World& world, engine::Transform& view, GameplayMenuPanel& hud) {
   engine::GameObject& panel = world.CreateGameObject("PerfectPanel", &view);
-  Place(panel, {0.5f, 0.5f}, {0, 420}, {900, 180});
-  engine::Text& text = AddLabel(world, panel.transform(), "", 120);
+  // Under the buttons: clear of every control in portrait and landscape windows alike.
+  Place(panel, {0.5f, 1}, {0, -(kRowTop + kRowHeight + 30 + kRoundButton + 50)}, {860, 190});
+  // A dark pill keeps the gold text readable on the light ground; the text itself pops in.
+  AddRoundedPanel(panel, kScreenDark, 95).SetRaycastTarget(false);
+  engine::Text& text = AddLabel(world, panel.transform(), "", 116);
   text.SetColor({1, 0.86f, 0.2f, 1});
   panel.SetActive(false);
   hud.PerfectPanel = panel;
@@ -187,9 +196,13 @@ GameplayMenuPanel& BuildGameplayScreen(engine::World& world, engine::Transform& 
   root.SetActive(false);
   GameplayMenuPanel& hud = root.AddComponent<GameplayMenuPanel>();
 
-  // Drawn first, so every control lies above the badges.
-  hud.PlayerPowerTxt = BuildPowerLabel(world, view.transform(), "PlayerPowerPanel", kPlayerBadge, hud.PlayerPowerPanel);
-  hud.EnemyPowerTxt = BuildPowerLabel(world, view.transform(), "EnemyPowerPanel", kEnemyBadge, hud.EnemyPowerPanel);
+  // Drawn first, so every control lies above the badges; kept below the progress row.
+  engine::GameObject& labels = world.CreateGameObject("PowerLabels", &view.transform());
+  labels.AddComponent<engine::RectTransform>().SetLayout(
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -0.5f * (kRowTop + kRowHeight)}, {0, -(kRowTop + kRowHeight)}});
+  hud.PlayerPowerTxt =
+      BuildPowerLabel(world, labels.transform(), "PlayerPowerPanel", kPlayerBadge, -1, hud.PlayerPowerPanel);
+  hud.EnemyPowerTxt = BuildPowerLabel(world, labels.transform(), "EnemyPowerPanel", kEnemyBadge, 1, hud.EnemyPowerPanel);
   BuildProgressRow(world, view.transform(), hud);
   BuildButtons(world, view, hud);
   BuildSpeedUp(world, view, hud);

@@ -2,6 +2,11 @@
 
 #include <optional>
 
+#include <glm/common.hpp>
+
+#include "platform/core/transform.h"
+#include "platform/ui/rect_layout.h"
+
 #include "ui/canvas_point.h"
 
 namespace tt {
@@ -24,7 +29,21 @@ void WorldToUIPanel::LateUpdate() {
   const std::optional<glm::vec3> screen = _cam->WorldToScreenPoint(followed->transform().position());
   if (!screen) return;  // level with or behind the camera: stays where it was
   const glm::vec2 pixel(screen->x + Offset.x, screen->y - Offset.y);
-  if (const std::optional<glm::vec2> at = AnchoredPositionAtPixel(*UiPanel, pixel)) UiPanel->SetAnchoredPosition(*at);
+  if (const std::optional<glm::vec2> at = AnchoredPositionAtPixel(*UiPanel, pixel))
+    UiPanel->SetAnchoredPosition(KeepInside ? KeptInside(*at) : *at);
+}
+
+glm::vec2 WorldToUIPanel::KeptInside(glm::vec2 anchoredPosition) const {
+  const engine::Transform* parent = UiPanel->transform().parent();
+  const engine::RectTransform* parentRect = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!parentRect) return anchoredPosition;
+  // All in the parent's space: the pivot may go as far as leaves the whole rectangle inside.
+  const engine::UiRect bounds = parentRect->rect();
+  const glm::vec2 reference = engine::AnchorReference(bounds, UiPanel->layout());
+  const glm::vec2 size = UiPanel->rect().size;
+  const glm::vec2 low = bounds.min + size * UiPanel->pivot() - reference;
+  const glm::vec2 high = bounds.max() - size * (glm::vec2(1) - UiPanel->pivot()) - reference;
+  return glm::clamp(anchoredPosition, low, glm::max(low, high));
 }
 
 }  // namespace tt

@@ -17,6 +17,9 @@ class WorldToUIPanel : public engine::Component {
  public:
   engine::Ref<engine::RectTransform> UiPanel;
   glm::vec2 Offset{0};  // window pixels, y up
+  // Keeps `UiPanel` inside its parent's rectangle, so a point beyond an edge leaves its label at
+  // that edge, readable.
+  bool KeepInside = false;
 
   // Follows `target` and shows the element, or hides it and stops following.
   void Show(bool show, const engine::Ref<engine::GameObject>& target);
@@ -25,6 +28,8 @@ class WorldToUIPanel : public engine::Component {
   void LateUpdate() override;
 
  private:
+  glm::vec2 KeptInside(glm::vec2 anchoredPosition) const;
+
   engine::Ref<engine::GameObject> _worldObject;
   engine::Ref<engine::Camera> _cam;
   bool _updatePos = false;
