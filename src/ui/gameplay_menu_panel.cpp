@@ -54,6 +54,7 @@ void GameplayMenuPanel::Awake() {
   Messenger<GameState, GameState>::AddListener(Message::PostGameStateChange, this, &GameplayMenuPanel::OnGameStateChange);
   Messenger<int>::AddListener(Message::OnStageCompleted, this, &GameplayMenuPanel::OnStageCompleted);
   Messenger<>::AddListener(Message::OnYardstickStart, this, &GameplayMenuPanel::OnYardstickStart);
+  _listening = true;
 
   // The action, then the press report, then the click sound.
   if (HomeButton) {
@@ -90,6 +91,8 @@ void GameplayMenuPanel::Awake() {
 }
 
 void GameplayMenuPanel::OnDestroy() {
+  // A panel destroyed before it ever woke has nothing to remove.
+  if (!_listening) return;
   Messenger<GameState, GameState>::RemoveListener(Message::PostGameStateChange, this,
                                                   &GameplayMenuPanel::OnGameStateChange);
   Messenger<int>::RemoveListener(Message::OnStageCompleted, this, &GameplayMenuPanel::OnStageCompleted);

@@ -98,6 +98,7 @@ class GameplayMenuPanel : public SingletonBehaviour<GameplayMenuPanel> {
   glm::vec2 CoinEndPos() const;
   engine::Routine PerfectSequence(int pathLength);
 
+  bool _listening = false;
   bool _isBoss = false;
   int _currentStage = 0;
   int _shownPower = -1;
