@@ -3,9 +3,8 @@
 // read from outside through its log, its save file and its screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,9 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/screen_plan.h"
-#include "app/child_process.h"
 #include "app/virtual_display.h"
-#include "app/x_pointer.h"
+#include "app/windowed_game.h"
 #include "flow/encryptor.h"
 #include "platform/render/png_file.h"
 #include "platform/storage/data_folder.h"
@@ -30,7 +28,6 @@ constexpr glm::ivec2 kWindow{540, 960};
 constexpr glm::ivec2 kScreen{1080, 1920};
 // Slower than a frame at 60 frames a second, so the game sees the finger on every step.
 constexpr auto kDragStep = 40ms;
-const char* const kAgreed = "ADSPersonalization";
 
 class WindowPlayTest : public engine::TempFolderTest {
  protected:
@@ -46,16 +43,8 @@ class WindowPlayTest : public engine::TempFolderTest {
     std::filesystem::create_directories(temp_ / name);
     return temp_ / name;
   }
-  std::unique_ptr<ChildProcess> StartGame(const std::string& run, std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--window", std::to_string(kWindow.x) + "x" + std::to_string(kWindow.y),
-                                       "--data-dir", (temp_ / run / "data").string(), "--screenshot",
-                                       (temp_ / run / "shot.png").string()});
-    return std::make_unique<ChildProcess>(TROOPTRAIL_PATH, arguments, Folder(run),
-                                          std::vector<std::string>{display_->Environment(), "SDL_AUDIODRIVER=dummy"});
-  }
-  bool Answered(const std::string& run) {
-    const std::optional<std::string> prefs = engine::DataFolder(temp_ / run / "data").ReadAll("prefs.json");
-    return prefs && nlohmann::json::parse(*prefs, nullptr, false).value(kAgreed, 0) == 1;
+  std::unique_ptr<WindowedGame> StartGame(const std::string& run, std::vector<std::string> arguments) {
+    return std::make_unique<WindowedGame>(TROOPTRAIL_PATH, *display_, *xdotool_, temp_ / run, kWindow, arguments);
   }
 
   std::optional<std::filesystem::path> xvfb_;
@@ -63,27 +52,30 @@ class WindowPlayTest : public engine::TempFolderTest {
   std::unique_ptr<VirtualDisplay> display_;  // made first, so it stops last
 };
 
-// The mean difference of two pictures over a rectangle of window pixels, 0 to 255.
-double MeanDifference(const engine::PixelImage& a, const engine::PixelImage& b, const ScreenSpot& spot) {
-  double sum = 0;
-  int count = 0;
-  for (int y = static_cast<int>(spot.corners[0].y); y < static_cast<int>(spot.corners[2].y); ++y) {
-    for (int x = static_cast<int>(spot.corners[0].x); x < static_cast<int>(spot.corners[2].x); ++x) {
-      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
-      for (int channel = 0; channel < 3; ++channel) sum += std::abs(a.Pixel(x, y)[channel] - b.Pixel(x, y)[channel]);
-      count += 3;
+// The interface's text is drawn white; nothing of the scene behind its dark panels is as light.
+bool IsText(glm::u8vec4 pixel) { return pixel.r > 240 && pixel.g > 240 && pixel.b > 240; }
+
+struct TextMatch {
+  int text = 0;    // text pixels of the first picture
+  double same = 0;  // the share of text pixels of either picture that are text in both
+};
+
+// How the text of two pictures agrees over a rectangle of window pixels.
+TextMatch CompareText(const engine::PixelImage& a, const engine::PixelImage& b, const ScreenSpot& spot) {
+  int both = 0;
+  int either = 0;
+  TextMatch match;
+  for (int y = std::max(0, static_cast<int>(spot.corners[0].y)); y < std::min(a.height, static_cast<int>(spot.corners[2].y)); ++y) {
+    for (int x = std::max(0, static_cast<int>(spot.corners[0].x)); x < std::min(a.width, static_cast<int>(spot.corners[2].x)); ++x) {
+      const bool inA = IsText(a.Pixel(x, y));
+      const bool inB = IsText(b.Pixel(x, y));
+      match.text += inA;
+      both += inA && inB;
+      either += inA || inB;
     }
   }
-  return count ? sum / count : 255;
-}
-
-// Text is drawn light on the screens' dark panels.
-int LightPixels(const engine::PixelImage& image, const ScreenSpot& spot) {
-  int light = 0;
-  for (int y = static_cast<int>(spot.corners[0].y); y < static_cast<int>(spot.corners[2].y); ++y)
-    for (int x = static_cast<int>(spot.corners[0].x); x < static_cast<int>(spot.corners[2].x); ++x)
-      light += image.Pixel(x, y).r > 200 && image.Pixel(x, y).g > 200 && image.Pixel(x, y).b > 200;
-  return light;
+  match.same = either ? static_cast<double>(both) / either : 0;
+  return match;
 }
 
 TEST_F(WindowPlayTest, APersonAgreesPlaysTheFirstLevelWinsItAndIsBackAtTheMenuOfLevel2WithItsCoins) {
@@ -95,25 +87,11 @@ TEST_F(WindowPlayTest, APersonAgreesPlaysTheFirstLevelWinsItAndIsBackAtTheMenuOf
   ASSERT_GE(plan.route.size(), 2u);
   ASSERT_TRUE(plan.Spot("Menu/StartButton") && plan.Spot("Menu/LevelNumber") && plan.Spot("Menu/CurrencyPanel"));
 
-  std::unique_ptr<ChildProcess> game = StartGame("play", {"--seed", "7"});
-  XPointer mouse(*xdotool_, display_->name(), Folder("xdotool"));
-  ASSERT_TRUE(mouse.FindWindow("Troop Trail", 10s)) << game->Stderr();
-
-  // The consent window opens once the start-up services are in; until then a tap meets nothing.
-  // The answer is stored the moment it is given.
-  for (int tap = 0; tap < 40 && !Answered("play"); ++tap) {
-    ASSERT_TRUE(mouse.Tap(plan.agree));
-    std::this_thread::sleep_for(250ms);
-  }
-  ASSERT_TRUE(Answered("play")) << game->Stderr();
-
-  ASSERT_TRUE(game->WaitForStderr("NewPanelReported: Menu", 10s)) << game->Stderr();
-  ASSERT_TRUE(mouse.Tap(plan.Spot("Menu/StartButton")->Middle()));
-  ASSERT_TRUE(game->WaitForStderr("GameManager state change from PreGameplay to Gameplay", 5s)) << game->Stderr();
-
-  std::this_thread::sleep_for(std::chrono::duration<double>(plan.routeSecondsIntoPlay) + 200ms);
-  ASSERT_TRUE(mouse.Drag(plan.route, kDragStep));
-  ASSERT_TRUE(game->WaitForStderr("GameManager state change from Gameplay to GameOverWin", 30s)) << game->Stderr();
+  std::unique_ptr<WindowedGame> game = StartGame("play", {"--seed", "7"});
+  ASSERT_TRUE(game->Shows()) << game->process().Stderr();
+  ASSERT_TRUE(game->Agree(plan)) << game->process().Stderr();
+  ASSERT_TRUE(game->Play(plan, kDragStep)) << game->process().Stderr();
+  ASSERT_TRUE(game->WaitForLog("GameManager state change from Gameplay to GameOverWin", 30s)) << game->process().Stderr();
 
   const std::optional<ScreenSpot> noThanks = plan.Spot("GameoverWin/NoThanksButton");
   if (!noThanks) GTEST_SKIP() << "won in the window; this build's win screen has no NoThanksButton under GameoverWin";
@@ -121,17 +99,16 @@ TEST_F(WindowPlayTest, APersonAgreesPlaysTheFirstLevelWinsItAndIsBackAtTheMenuOf
   std::this_thread::sleep_for(std::chrono::duration<double>(noThanks->secondsIntoState) + 300ms);
   bool atMenu = false;
   for (int tap = 0; tap < 3 && !atMenu; ++tap) {
-    ASSERT_TRUE(mouse.Tap(noThanks->Middle()));
-    atMenu = game->WaitForStderr("GameManager state change from GameOverWin to Menu", 5s);
+    ASSERT_TRUE(game->mouse().Tap(noThanks->Middle()));
+    atMenu = game->WaitForLog("GameManager state change from GameOverWin to Menu", 5s);
   }
-  ASSERT_TRUE(atMenu) << game->Stderr();
+  ASSERT_TRUE(atMenu) << game->process().Stderr();
   // The menu fades in and its counters settle.
   std::this_thread::sleep_for(1500ms);
-  game->Signal(SIGTERM);
-  ASSERT_EQ(game->WaitForExit(10s), 0) << game->Stderr();
-  EXPECT_EQ(game->Stderr().find("[error]"), std::string::npos) << game->Stderr();
+  ASSERT_EQ(game->Quit(), 0) << game->process().Stderr();
+  EXPECT_EQ(game->process().Stderr().find("[error]"), std::string::npos) << game->process().Stderr();
 
-  const std::optional<std::string> saved = engine::DataFolder(temp_ / "play" / "data").ReadAll("kzpp");
+  const std::optional<std::string> saved = engine::DataFolder(game->dataFolder()).ReadAll("kzpp");
   ASSERT_TRUE(saved);
   const nlohmann::json record = nlohmann::json::parse(Encryptor::DecryptBase64(*saved));
   EXPECT_EQ(record["Level"], 1) << "level 0 won: the next one, shown as LEVEL 2";
@@ -139,20 +116,25 @@ TEST_F(WindowPlayTest, APersonAgreesPlaysTheFirstLevelWinsItAndIsBackAtTheMenuOf
   EXPECT_GT(plan.coins, 0);
 
   // The menu a later start shows for that record, from the same data the window left behind.
-  engine::DataFolder reference(temp_ / "reference" / "data");
-  reference.WriteAll("kzpp", Encryptor::EncryptBase64(nlohmann::json{{"Level", 1}, {"coins", plan.coins}}.dump()));
-  reference.WriteAll("prefs.json", nlohmann::json{{kAgreed, 1}}.dump());
-  std::unique_ptr<ChildProcess> later = StartGame("reference", {"--seed", "7", "--seconds", "3"});
-  ASSERT_EQ(later->WaitForExit(20s), 0) << later->Stderr();
-  const std::optional<engine::PixelImage> played = engine::ReadPng(temp_ / "play" / "shot.png");
-  const std::optional<engine::PixelImage> expected = engine::ReadPng(temp_ / "reference" / "shot.png");
+  const std::filesystem::path referenceData = temp_ / "reference" / "data";
+  engine::DataFolder(referenceData)
+      .WriteAll("kzpp", Encryptor::EncryptBase64(nlohmann::json{{"Level", 1}, {"coins", plan.coins}}.dump()));
+  WindowedGame::AnswerConsent(referenceData);
+  std::unique_ptr<WindowedGame> later = StartGame("reference", {"--seed", "7"});
+  ASSERT_TRUE(later->WaitForLog("NewPanelReported: Menu", 20s)) << later->process().Stderr();
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_EQ(later->Quit(), 0) << later->process().Stderr();
+  const std::optional<engine::PixelImage> played = engine::ReadPng(game->screenshot());
+  const std::optional<engine::PixelImage> expected = engine::ReadPng(later->screenshot());
   ASSERT_TRUE(played && expected);
   ASSERT_EQ(played->width, kWindow.x);
   ASSERT_EQ(played->height, kWindow.y);
   for (const char* label : {"Menu/LevelNumber", "Menu/CurrencyPanel"}) {
     SCOPED_TRACE(label);
-    EXPECT_GT(LightPixels(*played, *plan.Spot(label)), 50) << "its text shows";
-    EXPECT_LT(MeanDifference(*played, *expected, *plan.Spot(label)), 4.0) << "it reads as on the reference menu";
+    const TextMatch match = CompareText(*played, *expected, *plan.Spot(label));
+    EXPECT_GT(match.text, 100) << "its text shows";
+    // One other digit ("LEVEL 3", or 11 coins) leaves under 0.9 of it the same.
+    EXPECT_GT(match.same, 0.95) << "it reads as on the reference menu";
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_LT(seconds, 60) << "the whole play takes a minute at most";
