@@ -32,6 +32,7 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& xvfb, const std::fil
 std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(const std::filesystem::path& xvfb,
                                                       const std::filesystem::path& folder, glm::ivec2 screen,
                                                       std::chrono::milliseconds timeout) {
+  std::filesystem::create_directories(folder);
   auto display = std::make_unique<VirtualDisplay>(xvfb, folder, screen);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
