@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${1:-$root/screens}")"
 
-"$root/tools/setup.sh" trooptrail screen_tour
+"$root/tools/setup.sh" screen_tour
 
 status=0
 for size in 540x960 1080x1920 800x600; do
