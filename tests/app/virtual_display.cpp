@@ -1,5 +1,6 @@
 #include "app/virtual_display.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -28,6 +29,11 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& xvfb, const std::fil
               {"-displayfd", "1", "-screen", "0", std::to_string(screen.x) + "x" + std::to_string(screen.y) + "x24",
                "-nolisten", "tcp"},
               folder) {}
+
+VirtualDisplay::~VirtualDisplay() {
+  server_.Signal(SIGTERM);
+  server_.WaitForExit(std::chrono::seconds(5));
+}
 
 std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(const std::filesystem::path& xvfb,
                                                       const std::filesystem::path& folder, glm::ivec2 screen,

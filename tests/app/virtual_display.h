@@ -29,6 +29,10 @@ class VirtualDisplay {
   std::string Environment() const { return "DISPLAY=" + name_; }
 
   VirtualDisplay(const std::filesystem::path& xvfb, const std::filesystem::path& folder, glm::ivec2 screen);
+  // Asked to stop first, so the server removes its lock file and socket.
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
  private:
   ChildProcess server_;
