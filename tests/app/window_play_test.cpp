@@ -49,7 +49,7 @@ class WindowPlayTest : public engine::TempFolderTest {
 
   std::optional<std::filesystem::path> xvfb_;
   std::optional<std::filesystem::path> xdotool_;
-  std::unique_ptr<VirtualDisplay> display_;  // made first, so it stops last
+  std::unique_ptr<VirtualDisplay> display_;  // outlives a test's games, which are its locals
 };
 
 // The interface's text is drawn white; nothing of the scene behind its dark panels is as light.
