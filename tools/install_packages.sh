@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev
   libglm-dev libbullet-dev nlohmann-json3-dev libcpp-httplib-dev libspdlog-dev libstb-dev libssl-dev
-  fonts-dejavu-core xvfb xauth mesa-utils
+  fonts-dejavu-core xvfb xauth mesa-utils xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
 )

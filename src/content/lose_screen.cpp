@@ -17,7 +17,6 @@ namespace {
 
 constexpr glm::vec4 kFailedRed{0.8f, 0.2f, 0.22f, 1};
 constexpr glm::vec4 kReviveGreen{0.22f, 0.74f, 0.3f, 1};
-constexpr glm::vec4 kUnavailableGrey{0.5f, 0.52f, 0.56f, 1};
 constexpr glm::vec2 kReviveSize{860, 230};
 constexpr float kAdMarkSize = 150;
 
@@ -42,17 +41,6 @@ engine::Text& ReviveLabel(engine::GameObject& face) {
   return label;
 }
 
-// The face is white and tinted by its state: green while a revive is on offer, grey without an
-// ad, where a tinted green would only darken.
-void TintReviveFaceByState(engine::Button& revive) {
-  revive.GetComponent<engine::Image>()->SetColor(glm::vec4(1));
-  engine::ColorBlock colors = revive.colors();
-  colors.normal = colors.highlighted = kReviveGreen;
-  colors.pressed = kReviveGreen * glm::vec4(0.75f, 0.75f, 0.75f, 1);
-  colors.disabled = kUnavailableGrey;
-  revive.SetColors(colors);
-}
-
 }  // namespace
 
 LoseGuiPanel& BuildLoseScreen(engine::World& world, engine::Transform& guiRoot) {
@@ -74,7 +62,7 @@ LoseGuiPanel& BuildLoseScreen(engine::World& world, engine::Transform& guiRoot) 
 
   engine::Button& revive = BuildUiButton(view, "RvButton", {0, -10}, "",
                                          {.size = kReviveSize, .fill = kReviveGreen, .ink = {1, 1, 1, 1}, .fontSize = 72});
-  TintReviveFaceByState(revive);
+  GreyWhenUnavailable(revive, kReviveGreen);
   engine::Text& reviveText = ReviveLabel(revive.gameObject());
   AddAdMark(world, revive.gameObject());
 

@@ -1,5 +1,6 @@
 #include "content/main_scene.h"
 
+#include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
 #include "content/menu_screen.h"
@@ -173,6 +174,7 @@ void BuildMainScene(engine::World& world) {
   BuildAudio(world);
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui);
+  BuildGameplayScreen(world, gui);
   BuildWinScreen(world, gui);
   BuildLoseScreen(world, gui);
   BuildMessageBox(world, gui);

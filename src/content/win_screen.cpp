@@ -130,8 +130,10 @@ engine::Text& ButtonLabel(engine::Button& button) {
 
 // The claim button with its mark of a rewarded ad: a play sign in a badge at its left.
 engine::Button& BuildClaimButton(engine::GameObject& parent) {
-  engine::Button& button = BuildUiButton(parent, "RvButton", {0, -260}, "CLAIM 2X",
+  // Named for the sector under the arrow at rest, so a first win with no ad ready reads true.
+  engine::Button& button = BuildUiButton(parent, "RvButton", {0, -260}, "CLAIM 5X",
                                          {.size = {760, 190}, .fill = kClaimGreen, .ink = {1, 1, 1, 1}, .fontSize = 84});
+  GreyWhenUnavailable(button, kClaimGreen);
   engine::World& world = parent.world();
   engine::GameObject& badge = AddPart(world, button.transform(), "AdMark", {-290, 0}, {120, 90});
   AddPicture(badge, engine::UiSprite::RoundedPanel, {1, 1, 1, 0.95f}).SetCornerRadius(24);

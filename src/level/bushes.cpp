@@ -5,6 +5,7 @@
 
 #include "flow/economy_manager.h"
 #include "level/bushes_gui.h"
+#include "level/coin_pops.h"
 #include "level/gate_rules.h"
 #include "level/level_manager.h"
 #include "platform/core/transform.h"
@@ -98,6 +99,7 @@ void Bushes::AddCoins() {
   if (_coinsAdded) return;
   _coinsAdded = true;
   LevelManager::instance()->AddCoins(CoinsToAdd);
+  PopCoinsForPayment(transform().position(), CoinsToAdd);
 }
 
 PlayerUnit& Bushes::SpawnUnit(int level) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/component_extensions.h"
+#include "level/coin_pops.h"
 #include "level/gate_gui.h"
 #include "level/level_manager.h"
 #include "level/tower.h"
@@ -61,7 +62,10 @@ void Gate::OnUnit(PlayerUnit& unit) {
   }
   for (int i = 0; i < visit.Copies; ++i) CreateUnit(level, power);
   if (Has_MultiplyUnits()) EverythingDone = true;
-  if (visit.PaysCoins) LevelManager::instance()->AddCoins(CoinsToAdd);
+  if (visit.PaysCoins) {
+    LevelManager::instance()->AddCoins(CoinsToAdd);
+    PopCoinsForPayment(transform().position(), CoinsToAdd);
+  }
 }
 
 PlayerUnit& Gate::CreateUnit(int level, std::optional<int> copiedPower) {

@@ -24,6 +24,7 @@
 #include "presentation/camera_manager.h"
 #include "presentation/enviro_controller.h"
 #include "services/events_manager.h"
+#include "ui/gameplay_menu_panel.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
@@ -101,6 +102,7 @@ void LevelManager::SetUpLevel() {
   }
   TakeArmySnapshot();
   CurrentStage().EndPoint->CurentStage = true;
+  if (GameplayMenuPanel* hud = GameplayMenuPanel::instance()) hud->UpdateEnemyLevel(CurrentStage().EndPoint->PowerLevel);
   CalculaterArmiesCenters(false);
   if (EnviroController* enviro = EnviroController::instance()) enviro->SetupEnviro();
 }
@@ -213,6 +215,10 @@ engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage
   }
   MarchingSound(false);
   co_await engine::Seconds(0.1f);
+  if (GameplayMenuPanel* hud = GameplayMenuPanel::instance()) {
+    hud->UpdateEnemyLevel(CurrentStage().EndPoint->PowerLevel);
+    hud->ShowPlayerPowerLevel(true);
+  }
   State = LevelState::WaitingForPath;
 }
 
@@ -259,6 +265,14 @@ void LevelManager::Update() {
     OnStageLost();
     MarchingSound(false);
   }
+}
+
+void LevelManager::LateUpdate() {
+  if (_powerLevel == _powerLevelShown) return;
+  GameplayMenuPanel* hud = GameplayMenuPanel::instance();
+  if (!hud) return;
+  hud->UpdatePowerLevel(_powerLevel);
+  _powerLevelShown = _powerLevel;
 }
 
 void LevelManager::MarchingSound(bool on) {

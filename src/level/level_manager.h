@@ -48,6 +48,7 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void LateUpdate() override;
 
   LevelStageManager& CurrentStage() const;
   float PlayerPowerLevel() const { return static_cast<float>(_powerLevel); }
@@ -97,6 +98,9 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
 
   int _coinsThisLevel = 0;
   int _powerLevel = 0;
+  // The total the HUD shows. It is brought up to date once a frame, after every change of that
+  // frame: an army made or beaten in one frame is one label update, not one per soldier.
+  int _powerLevelShown = -1;
   // Cap of the level's coins, from the remote values; 0 until they arrive.
   int _maxCoinsOnLevel = 0;
   glm::vec3 _armiesPosDamp{0.0f};

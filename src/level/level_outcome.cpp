@@ -1,5 +1,6 @@
 // How a stage ends for the level manager: won, lost, or the yardstick run over; and the level's coins.
 #include <algorithm>
+#include <cmath>
 
 #include "flow/game_manager.h"
 #include "foundation/component_extensions.h"
@@ -7,10 +8,12 @@
 #include "foundation/math_helper.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
+#include "level/coin_pops.h"
 #include "level/level_manager.h"
 #include "level/level_stage_manager.h"
 #include "level/stage_layout.h"
 #include "presentation/camera_manager.h"
+#include "ui/gameplay_menu_panel.h"
 #include "presentation/haptics_manager.h"
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
@@ -26,7 +29,9 @@ void LevelManager::AddCoins(int coins) {
 
 void LevelManager::OnStageCompleted() {
   MarchingSound(false);
-  AddCoins(GameplayConfiguration::instance().CoinsPerStageWin.at(static_cast<std::size_t>(StageNumber)));
+  const int stageCoins = GameplayConfiguration::instance().CoinsPerStageWin.at(static_cast<std::size_t>(StageNumber));
+  AddCoins(stageCoins);
+  PopCoinsForPayment(CurrentStage().EndPoint->transform().position(), stageCoins);
   Messenger<int>::Broadcast(Message::OnStageCompleted, StageNumber);
   if (StageNumber + 1 < static_cast<int>(Stages.size())) {
     State = LevelState::StageChange;
@@ -64,7 +69,11 @@ void LevelManager::OnYardstickEnd() {
   const float m = YardstickController::instance()->GetYardstickMultiplier();
   // In single precision, halves to the even number: 2.5 coins make 2, 3.5 make 4.
   AddCoins(MathHelper::SaturatingRound(m * static_cast<float>(_coinsThisLevel)));
+  // One coin per tenth of the multiplier, around the soldier the camera follows.
+  if (const CameraManager* camera = CameraManager::instance(); camera && camera->FollowTarget && m > 0)
+    PopCoinsAround(camera->FollowTarget->transform().position(), static_cast<int>(std::ceil(10 * m)), 2);
   State = LevelState::StageChange;
+  if (GameplayMenuPanel* hud = GameplayMenuPanel::instance()) hud->ShowPlayerPowerLevel(false);
   ComponentExtensions::Invoke(*this, [] { GameManager::instance()->OnLevelWin(); }, 1.5f);
 }
 

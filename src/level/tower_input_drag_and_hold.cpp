@@ -16,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/math/motion.h"
 #include "platform/physics/collider.h"
+#include "ui/gameplay_menu_panel.h"
 #include "units/enemy_group_point.h"
 
 namespace tt {
@@ -230,6 +231,7 @@ engine::Routine TowerInputDragAndHold::PerfectParticleSequence() {
     }
     co_await engine::NextFrame();
   }
+  if (GameplayMenuPanel* hud = GameplayMenuPanel::instance()) hud->ShowPerfect(static_cast<int>(_path.size()) - 1);
   LevelManager::instance()->SetPath(_path);
   _path.clear();
   _pathIsSet = false;

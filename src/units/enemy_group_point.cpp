@@ -4,6 +4,7 @@
 
 #include "level/level_manager.h"
 #include "presentation/audio_manager.h"
+#include "ui/gameplay_menu_panel.h"
 #include "units/enemy_unit.h"
 #include "units/player_unit.h"
 
@@ -39,8 +40,12 @@ void EnemyGroupPoint::Update() {
     }
     PowerLevel = 0;
     for (const engine::Ref<EnemyUnit>& enemy : EnemiesInside) PowerLevel += enemy->PowerLevel;
+    if (GameplayMenuPanel* hud = GameplayMenuPanel::instance()) hud->UpdateEnemyLevel(PowerLevel);
   }
-  if (EnemiesInside.empty()) level->OnStageCompleted();
+  if (EnemiesInside.empty()) {
+    if (GameplayMenuPanel* hud = GameplayMenuPanel::instance()) hud->UpdateEnemyLevel(0);
+    level->OnStageCompleted();
+  }
 }
 
 void EnemyGroupPoint::OnUnitAdded(PlayerUnit& unit) {

@@ -12,11 +12,12 @@
 namespace tt {
 
 // A program started for a test, its stdout and stderr going to files in `outputFolder` so a
-// chatty child can never block on a full pipe. Killed on destruction if still running.
+// chatty child can never block on a full pipe. Killed on destruction if still running. It gets
+// this process's environment with `environment` ("NAME=value" each) added over it.
 class ChildProcess {
  public:
   ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-               const std::filesystem::path& outputFolder);
+               const std::filesystem::path& outputFolder, const std::vector<std::string>& environment = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/main_scene_fixture.h"
-#include "content/panel_root.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
-#include "ui/gui_manager.h"
 #include "ui/gui_panel.h"
 #include "ui/gui_system.h"
 
@@ -14,7 +12,7 @@ namespace {
 
 using History = std::vector<PanelNameID>;
 
-// The real game with its menu and a gameplay screen built on its screens' canvas.
+// The real game with its own screens.
 class PanelScenarioTest : public test::MainSceneTest {
  protected:
   void SetUp() override {
@@ -22,15 +20,18 @@ class PanelScenarioTest : public test::MainSceneTest {
     if (HasFatalFailure()) return;
     system = GUISystem::instance();
     ASSERT_NE(system, nullptr);
-    for (const engine::Ref<GUIPanel>& panel : system->allGuiPanels) {
-      ASSERT_NE(panel->nameID, PanelNameID::Gameplay) << "the game builds no gameplay screen yet";
-      if (panel->nameID == PanelNameID::Menu) menu = panel.Get();
-    }
+    menu = PanelNamed(PanelNameID::Menu);
+    gameplay = PanelNamed(PanelNameID::Gameplay);
     ASSERT_NE(menu, nullptr);
-    engine::Transform& root = GUIManager::instance()->transform();
-    gameplay = &BuildPanel(world, root, "Gameplay", {.nameID = PanelNameID::Gameplay}).panel;
+    ASSERT_NE(gameplay, nullptr);
     game->GoToMenu();
     Step(60);
+  }
+
+  GUIPanel* PanelNamed(PanelNameID id) const {
+    for (const engine::Ref<GUIPanel>& panel : system->allGuiPanels)
+      if (panel && panel->nameID == id) return panel.Get();
+    return nullptr;
   }
 
   GUISystem* system = nullptr;

@@ -5,30 +5,25 @@
 #include <sstream>
 
 #include "app/autoplay/autoplay.h"
-#include "content/scenes.h"
+#include "app/autoplay/headless_game.h"
 #include "flow/game_manager.h"
 #include "flow/level_load_manager.h"
 #include "flow/player_progress.h"
-#include "flow/remote_config.h"
-#include "foundation/configuration.h"
 #include "foundation/hierarchy_tools.h"
 #include "foundation/levels_configuration.h"
-#include "foundation/messenger_internal.h"
 #include "level/level_loader.h"
 #include "level/level_manager.h"
 #include "level/stage_layout.h"
 #include "platform/core/application.h"
 #include "platform/core/transform.h"
-#include "platform/core/world.h"
 #include "platform/math/random.h"
 #include "platform/render/screen.h"
-#include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 
 namespace tt {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = HeadlessGame::kFrame;
 constexpr int kMostFrames = 60 * 60 * 5;  // five minutes of play is more than any level takes
 constexpr std::uint32_t kSeed = 7;
 
@@ -36,43 +31,27 @@ constexpr std::uint32_t kSeed = 7;
 class Session {
  public:
   Session(const std::filesystem::path& resources, const std::filesystem::path& folder)
-      : app_(world_, engine::DataFolder(folder), resources), services_(world_, app_.persistentData(), app_.resources(), {}) {
-    app_.SetServices(&services_);
+      : game_(resources, folder, engine::Screen::kDefaultSize, true) {
     // The random stream is process-wide: each game starts it afresh, so what one check draws
     // (bushes, generated stages) never hangs on how the checks before it went.
     engine::Random::InitState(kSeed);
-    world_.SetWaitsForWork(true);
-    world_.system<engine::Screen>().SetSize(engine::Screen::kDefaultSize);
-    Configuration::LoadAll();
-    app_.prefs().SetInt("ADSPersonalization", 1);
-    RegisterScenes(world_);
-    world_.LoadSceneAsync(0);
-    for (int i = 0; i < kMostFrames && !(world_.activeScene().name() == "Main" && RemoteConfig::DataFetched); ++i)
-      world_.Step(kFrame);
-  }
-  ~Session() {
-    // The event bus and the remote values flag are process-wide; the next game starts clean.
-    world_.NotifyApplicationQuit();
-    MessengerInternal::Cleanup();
-    RemoteConfig::DataFetched = false;
+    game_.StepToMenu(kMostFrames);
   }
 
-  engine::World& world() { return world_; }
+  engine::World& world() { return game_.world(); }
 
   // Plays the level standing behind the menu; true when the bot won it. `report` gets its line.
   bool Play(Autoplay::Strategy strategy, std::string& report) {
     std::ostringstream lines;
     // A revive would replay the stage the check means to see lost.
-    Autoplay bot(world_, 1, lines, nullptr, strategy, false);
-    for (int i = 0; i < kMostFrames && bot.levelsPlayed() == 0; ++i) world_.Step(kFrame);
+    Autoplay bot(world(), 1, lines, nullptr, strategy, false);
+    game_.StepUntil([&] { return bot.levelsPlayed() > 0; }, kMostFrames);
     report = lines.str();
     return bot.levelsWon() == 1;
   }
 
  private:
-  engine::World world_;
-  engine::Application app_;
-  engine::Services services_;
+  HeadlessGame game_;
 };
 
 std::string StagesOf(const LevelManager& level) {

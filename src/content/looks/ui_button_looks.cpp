@@ -12,6 +12,7 @@ namespace {
 
 // How far the lip shows below the face, in canvas units.
 constexpr float kLipDepth = 12;
+constexpr glm::vec4 kUnavailableGrey{0.5f, 0.52f, 0.56f, 1};
 
 engine::RectTransform& AddRect(engine::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
   engine::GameObject& object = parent.world().CreateGameObject(name, &parent.transform());
@@ -55,6 +56,15 @@ engine::Button& BuildUiButton(engine::GameObject& parent, const std::string& nam
   text.SetColor(look.ink);
   text.SetRaycastTarget(false);
   return button;
+}
+
+void GreyWhenUnavailable(engine::Button& button, glm::vec4 fill) {
+  button.GetComponent<engine::Image>()->SetColor(glm::vec4(1));
+  engine::ColorBlock colors = button.colors();
+  colors.normal = colors.highlighted = fill;
+  colors.pressed = fill * glm::vec4(0.75f, 0.75f, 0.75f, 1);
+  colors.disabled = kUnavailableGrey;
+  button.SetColors(colors);
 }
 
 }  // namespace tt

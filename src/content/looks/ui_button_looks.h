@@ -24,4 +24,8 @@ struct UiButtonLook {
 engine::Button& BuildUiButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                               const std::string& label, const UiButtonLook& look);
 
+// For a button offered only sometimes (an ad that may not be ready): the face turns grey while
+// the button takes no taps, since a tint over `fill` would only darken it.
+void GreyWhenUnavailable(engine::Button& button, glm::vec4 fill);
+
 }  // namespace tt
