@@ -4,6 +4,8 @@
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
 #include "content/menu_screen.h"
+#include "content/shop_screen.h"
+#include "ui/gui_menu_panel.h"
 #include "content/message_box_screen.h"
 #include "content/win_screen.h"
 #include "content/looks/effect_looks.h"
@@ -173,7 +175,7 @@ void BuildMainScene(engine::World& world) {
   BuildTutorial(world);
   BuildAudio(world);
   engine::Transform& gui = BuildGuiRoot(world).transform();
-  BuildMenuScreen(world, gui);
+  BuildMenuScreen(world, gui).ShopPanel = BuildShopScreen(world, gui);
   BuildGameplayScreen(world, gui);
   BuildWinScreen(world, gui);
   BuildLoseScreen(world, gui);

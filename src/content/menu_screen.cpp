@@ -49,6 +49,22 @@ engine::Button& BuildSettingsButton(engine::GameObject& parent) {
   return button;
 }
 
+// Under the level number, in the same corner as the gear's opposite; its mark sits on its corner.
+engine::Button& BuildShopButton(engine::GameObject& parent, engine::GameObject*& notification) {
+  engine::Button& button = BuildUiButton(parent, "ShopButton", {0, 0}, "SHOP",
+                                         {.size = {240, 150}, .fill = {1, 0.8f, 0.2f, 1}, .ink = {0.2f, 0.14f, 0.02f, 1}, .fontSize = 60});
+  engine::RectTransform& root = *button.transform().parent()->gameObject().GetComponent<engine::RectTransform>();
+  root.SetAnchors({0, 1}, {0, 1});
+  root.SetPivot({0, 1});
+  root.SetAnchoredPosition({40, -190});
+  engine::GameObject& mark = parent.world().CreateGameObject("ShopNotification", &root.transform());
+  Place(mark, {1, 1}, {20, 20}, {70, 70});
+  AddShape(mark, engine::UiSprite::Circle, {0.9f, 0.15f, 0.15f, 1});
+  AddLabel(parent.world(), mark.transform(), "!", 54);
+  notification = &mark;
+  return button;
+}
+
 }  // namespace
 
 GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot) {
@@ -78,6 +94,8 @@ GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot) 
 
   BuildCoinCounter(world, view.transform());
   engine::Button& settingsButton = BuildSettingsButton(view);
+  engine::GameObject* shopNotification = nullptr;
+  engine::Button& shopButton = BuildShopButton(view, shopNotification);
   // Last, so the window lies over the whole menu.
   SettingsPanel& settings = BuildSettingsWindow(view.transform());
 
@@ -86,6 +104,8 @@ GuiMenuPanel& BuildMenuScreen(engine::World& world, engine::Transform& guiRoot) 
   menu.TapToPlayPanel = prompt;
   menu.StartButton = startButton;
   menu.SettingsButton = settingsButton;
+  menu.ShopButton = shopButton;
+  menu.ShopNotification = *shopNotification;
   menu.SettingsPanel = settings;
   menu.LevelNumberText = levelText;
   return menu;

@@ -6,18 +6,35 @@
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "presentation/audio_manager.h"
+#include "ui/gui_helper.h"
+#include "ui/shop_item_group.h"
 
 namespace tt {
+namespace {
+
+void PlayButtonSound() {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonSound();
+}
+
+}  // namespace
 
 void GuiMenuPanel::Awake() {
   if (StartButton) StartButton->onClick().AddListener([this] { StartLevel(); });
+  if (ShopButton) {
+    ShopButton->onClick().AddListener([this] {
+      if (ShopPanel) ShopPanel->OpenPanel();
+    });
+    ShopButton->onClick().AddListener([] { GuiHelper::OnButtonClick(ButtonType::ShopOpen); });
+    ShopButton->onClick().AddListener(PlayButtonSound);
+    ShopButton->onClick().AddListener([this] {
+      if (ShopNotification) ShopNotification->SetActive(false);
+    });
+  }
   if (SettingsButton) {
     SettingsButton->onClick().AddListener([this] {
       if (SettingsPanel) SettingsPanel->OpenPanel();
     });
-    SettingsButton->onClick().AddListener([] {
-      if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonSound();
-    });
+    SettingsButton->onClick().AddListener(PlayButtonSound);
   }
 }
 
@@ -40,6 +57,7 @@ void GuiMenuPanel::OnGameStateChange(const GameState& state, const GameState& /*
   if (state != GameState::Menu) return;
   if (TapToPlayPanel) TapToPlayPanel->SetActive(true);
   ShowLevelNumber();
+  ShowShopNotification();
 }
 
 void GuiMenuPanel::StartLevel() {
@@ -55,6 +73,14 @@ void GuiMenuPanel::ShowLevelNumber() {
   const GameManager* game = GameManager::instance();
   if (!game || !LevelNumberText) return;
   LevelNumberText->SetText("LEVEL " + std::to_string(game->Progress.GUILevel()));
+}
+
+// On the price alone, whether or not a skin is still locked.
+void GuiMenuPanel::ShowShopNotification() {
+  const GameManager* game = GameManager::instance();
+  const ShopItemGroup* shop = ShopItemGroup::instance();
+  if (!ShopNotification) return;
+  ShopNotification->SetActive(game && shop && game->Progress.coins >= shop->GetSkinCost());
 }
 
 }  // namespace tt

@@ -5,18 +5,13 @@
 #include "foundation/messenger.h"
 #include "platform/core/world.h"
 #include "presentation/audio_manager.h"
+#include "ui/show_canvas_group.h"
 
 namespace tt {
 namespace {
 
 void PlayButtonSound() {
   if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonSound();
-}
-
-void ShowGroup(engine::CanvasGroup& group, bool shown) {
-  group.SetAlpha(shown ? 1.0f : 0.0f);
-  group.SetInteractable(shown);
-  group.SetBlocksRaycasts(shown);
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ void SettingsPanel::Awake() {
 
 void SettingsPanel::OpenPanel() {
   _framePanelOpen = world().time().frameCount();
-  if (CanvasGroup) ShowGroup(*CanvasGroup, true);
+  if (CanvasGroup) ShowCanvasGroup(*CanvasGroup, true);
   const GameManager* game = GameManager::instance();
   if (!game) return;
   if (SoundToggle) SoundToggle->SetIsOn(game->Progress.sfxOn);
@@ -47,7 +42,7 @@ void SettingsPanel::OpenPanel() {
 }
 
 void SettingsPanel::ClosePanel() {
-  if (CanvasGroup) ShowGroup(*CanvasGroup, false);
+  if (CanvasGroup) ShowCanvasGroup(*CanvasGroup, false);
 }
 
 bool SettingsPanel::OpenedThisFrame() const { return world().time().frameCount() == _framePanelOpen; }

@@ -20,6 +20,7 @@
 #include "presentation/audio_manager.h"
 #include "presentation/haptics_manager.h"
 #include "services/ads_manager.h"
+#include "ui/flying_coin.h"
 #include "ui/gui_helper.h"
 #include "ui/rate_me.h"
 
@@ -31,12 +32,8 @@ constexpr int kCoinsPerFlyingCoin = 20;
 // However much is won: a remote value can make a level's coins huge, and every flying coin
 // is an object on the screen.
 constexpr int kMostFlyingCoins = 30;
-// Canvas units: the spread of the coins around the button, their rise, and the landing point's
-// distance in from the top-right corner.
+// Canvas units: the spread of the coins around the button.
 constexpr float kSpawnSpread = 200;
-constexpr float kRise = 50;
-constexpr float kRiseSeconds = 0.3f;
-constexpr float kCornerInset = 150;
 // Seconds of game time after the flight starts: the credit lands 0.1 s before the coins do.
 constexpr float kCreditDelay = 0.2f;
 constexpr float kMenuDelay = 0.3f;
@@ -204,7 +201,7 @@ void WinGuiPanel::PayOut(int coins, int flyingCoins) {
   const glm::vec2 from = NoThanksPosition();
   for (int i = 0; i < std::min(flyingCoins, kMostFlyingCoins); ++i) {
     const glm::vec3 spread = engine::Random::InsideUnitSphere() * kSpawnSpread;
-    AddCoinOnPosition(from + glm::vec2(spread), 0);
+    AddCoinOnPosition(from + glm::vec2(spread));
   }
   const float flight = GUIConfiguration::instance().CoinAnimTime;
   ComponentExtensions::Invoke(
@@ -224,37 +221,11 @@ void WinGuiPanel::PayOut(int coins, int flyingCoins) {
 glm::vec2 WinGuiPanel::NoThanksPosition() const {
   const engine::RectTransform* button = NoThanksButton ? NoThanksButton->GetComponent<engine::RectTransform>() : nullptr;
   if (!button || !CoinsHolderPanel) return glm::vec2(0);
-  const auto corners = button->PixelCorners();
-  const auto toPixels = CoinsHolderPanel->LocalToPixels();
-  const auto toHolder = toPixels ? toPixels->Inverse() : std::nullopt;
-  if (!corners || !toHolder) return glm::vec2(0);
-  return (*toHolder)(((*corners)[0] + (*corners)[2]) * 0.5f);
+  return PositionInHolder(*button, *CoinsHolderPanel);
 }
 
-glm::vec2 WinGuiPanel::CoinEndPos() const {
-  if (!CoinsHolderPanel) return glm::vec2(0);
-  return CoinsHolderPanel->rect().size * 0.5f - glm::vec2(kCornerInset);
-}
-
-void WinGuiPanel::AddCoinOnPosition(glm::vec2 uiPos, int coinValue) {
-  if (!CoinsHolderPanel || !CoinTemplate.build) return;
-  _audioTimer.Play();
-  engine::GameObject& coin = world().Instantiate(CoinTemplate, &CoinsHolderPanel->transform());
-  engine::RectTransform* rect = coin.GetComponent<engine::RectTransform>();
-  if (!rect) return;
-  rect->SetAnchoredPosition(uiPos);
-  engine::Ref<WinGuiPanel> self(*this);
-  engine::Ref<engine::RectTransform> flying(*rect);
-  engine::AnchorMoveTo(*rect, uiPos + glm::vec2(0, kRise), kRiseSeconds).OnComplete([self, flying, coinValue] {
-    if (!self || !flying) return;
-    self->_audio2Timer.Play();
-    engine::AnchorMoveTo(*flying, self->CoinEndPos(), GUIConfiguration::instance().CoinAnimTime)
-        .SetEase(engine::Ease::InQuart)
-        .OnComplete([coinValue] {
-          // Credits nothing: the currency displays refresh.
-          if (GameManager* game = GameManager::instance()) game->AddCoins(coinValue);
-        });
-  });
+void WinGuiPanel::AddCoinOnPosition(glm::vec2 uiPos) {
+  if (CoinsHolderPanel) FlyCoin(CoinTemplate, *CoinsHolderPanel, uiPos, _audioTimer, _audio2Timer);
 }
 
 }  // namespace tt

@@ -65,10 +65,8 @@ class WinGuiPanel : public engine::Component {
   // the menu as they land.
   void PayOut(int coins, int flyingCoins);
   // `uiPos` in the coin holder's canvas units from its middle.
-  void AddCoinOnPosition(glm::vec2 uiPos, int coinValue);
+  void AddCoinOnPosition(glm::vec2 uiPos);
   glm::vec2 NoThanksPosition() const;
-  // Where coins land: 150 canvas units in from the holder's top-right corner.
-  glm::vec2 CoinEndPos() const;
   void SetNoThanksVisible(bool visible);
 
   RouletteMultiplier _currentMultiplier;
