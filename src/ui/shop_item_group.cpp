@@ -12,8 +12,10 @@
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/format_thousands.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/audio_manager.h"
@@ -49,9 +51,15 @@ void Tint(const std::vector<engine::Ref<engine::Graphic>>& visuals, glm::vec4 co
     if (graphic) graphic->SetColor(color);
 }
 
-void SetPageX(engine::RectTransform& page, float x) { page.SetAnchoredPosition({x, page.anchoredPosition().y}); }
+// A page still sliding from an earlier turn (or an earlier opening) stops where it is first, so
+// that only the latest placement moves it.
+void SetPageX(engine::RectTransform& page, float x) {
+  page.gameObject().world().system<engine::Tweens>().KillAll(page.Id());
+  page.SetAnchoredPosition({x, page.anchoredPosition().y});
+}
 
 void SlidePage(engine::RectTransform& page, float x) {
+  page.gameObject().world().system<engine::Tweens>().KillAll(page.Id());
   engine::AnchorMoveTo(page, {x, page.anchoredPosition().y}, kPageSeconds);
 }
 

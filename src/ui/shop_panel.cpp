@@ -1,6 +1,7 @@
 #include "ui/shop_panel.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "presentation/audio_manager.h"
 #include "ui/show_canvas_group.h"
 
@@ -16,6 +17,8 @@ void ShopPanel::Awake() {
 }
 
 void ShopPanel::OpenPanel() {
+  // The panel system orders the screens among themselves; the open shop lies over all of them.
+  transform().SetAsLastSibling();
   if (CanvasGroup) ShowCanvasGroup(*CanvasGroup, true);
   for (const auto& tab : Tabs)
     if (tab) tab->gameObject().SetActive(false);
