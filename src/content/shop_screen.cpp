@@ -28,7 +28,7 @@ constexpr glm::vec2 kContentSize{1080, 1920};
 constexpr float kCell = 236;
 constexpr float kCellStep = 262;
 constexpr int kColumns = 3;
-constexpr float kGridY = -60;
+constexpr float kGridY = -110;
 constexpr glm::vec2 kGridSize{1080, 800};
 constexpr glm::vec4 kBackdrop{0.1f, 0.13f, 0.25f, 1};
 constexpr glm::vec4 kCellFace{0.93f, 0.95f, 1, 1};
@@ -37,6 +37,7 @@ constexpr glm::vec4 kSelectedGreen{0.3f, 0.9f, 0.35f, 1};
 constexpr glm::vec4 kBuyGreen{0.3f, 0.78f, 0.3f, 1};
 constexpr glm::vec4 kAdBlue{0.25f, 0.55f, 0.95f, 1};
 constexpr glm::vec4 kGold{1, 0.8f, 0.2f, 1};
+constexpr glm::vec4 kArrowFace{1, 1, 1, 0.9f};
 constexpr glm::vec4 kDotOff{1, 1, 1, 0.25f};
 
 engine::GameObject& AddPart(engine::Transform& parent, const char* name, glm::vec2 position, glm::vec2 size) {
@@ -119,7 +120,7 @@ void BuildPageIndicators(engine::Transform& content, ShopItemGroup& group) {
   const auto pages = static_cast<float>(group.ItemGroups.size());
   for (std::size_t page = 0; page < group.ItemGroups.size(); ++page) {
     const float x = (static_cast<float>(page) - (pages - 1) / 2) * 70;
-    engine::GameObject& dot = AddPart(content, ("PageDot" + std::to_string(page)).c_str(), {x, -480}, {44, 44});
+    engine::GameObject& dot = AddPart(content, ("PageDot" + std::to_string(page)).c_str(), {x, -530}, {44, 44});
     AddShape(dot, engine::UiSprite::Circle, kDotOff);
     engine::GameObject& on = AddPart(dot.transform(), "On", {0, 0}, {44, 44});
     engine::Image& onImage = AddShape(on, engine::UiSprite::Circle, kGold);
@@ -132,7 +133,8 @@ void BuildPageIndicators(engine::Transform& content, ShopItemGroup& group) {
 
 engine::Button& BuildArrow(engine::GameObject& content, const char* name, float x, engine::UiSprite arrow) {
   engine::Button& button =
-      BuildUiButton(content, name, {x, kGridY}, "", {.size = {96, 200}, .fill = {1, 1, 1, 0.9f}});
+      BuildUiButton(content, name, {x, kGridY}, "", {.size = {96, 200}, .fill = kArrowFace});
+  GreyWhenUnavailable(button, kArrowFace);
   engine::GameObject& mark = AddPart(button.transform(), "Arrow", {0, 0}, {64, 64});
   AddShape(mark, arrow, {0.2f, 0.24f, 0.36f, 1});
   return button;
@@ -191,15 +193,15 @@ ShopPanel& BuildShopScreen(engine::World& world, engine::Transform& guiRoot) {
                                         {.size = {150, 150}, .fill = {0.95f, 0.35f, 0.3f, 1}, .ink = {1, 1, 1, 1}, .fontSize = 80});
   AddLabel(world, AddPart(at, "Title", {-110, 860}, {440, 150}).transform(), "SKINS", 90).SetColor(kGold);
 
-  engine::GameObject& preview = AddPart(at, "Preview", {0, 590}, {380, 380});
+  engine::GameObject& preview = AddPart(at, "Preview", {0, 610}, {340, 340});
   AddRoundedPanel(preview, {1, 1, 1, 0.12f}, 60).SetRaycastTarget(false);
-  engine::Image& previewImage = AddShape(AddPart(preview.transform(), "SelectedPreview", {0, 0}, {300, 300}),
+  engine::Image& previewImage = AddShape(AddPart(preview.transform(), "SelectedPreview", {0, 0}, {270, 270}),
                                          engine::UiSprite::Circle, {1, 1, 1, 1});
 
-  engine::Text& progressText = AddLabel(world, AddPart(at, "Progress", {0, 350}, {700, 90}).transform(), "", 64);
-  engine::GameObject& bar = AddPart(at, "ProgressBar", {0, 280}, {700, 36});
-  AddRoundedPanel(bar, {1, 1, 1, 0.15f}, 18).SetRaycastTarget(false);
-  engine::Image& barFill = AddShape(AddPart(bar.transform(), "Fill", {0, 0}, {700, 36}), engine::UiSprite::None, kGold);
+  engine::Text& progressText = AddLabel(world, AddPart(at, "Progress", {0, 385}, {700, 80}).transform(), "", 64);
+  engine::GameObject& bar = AddPart(at, "ProgressBar", {0, 320}, {700, 30});
+  AddRoundedPanel(bar, {1, 1, 1, 0.15f}, 15).SetRaycastTarget(false);
+  engine::Image& barFill = AddShape(AddPart(bar.transform(), "Fill", {0, 0}, {700, 30}), engine::UiSprite::None, kGold);
   barFill.SetFillMethod(engine::FillMethod::Horizontal);
 
   engine::GameObject& grids = AddPart(at, "Grids", {0, kGridY}, kGridSize);
@@ -209,12 +211,12 @@ ShopPanel& BuildShopScreen(engine::World& world, engine::Transform& guiRoot) {
   engine::Button& right = BuildArrow(content, "NextPageButton", 480, engine::UiSprite::ArrowRight);
   BuildPageIndicators(at, group);
 
-  engine::Button& open = BuildUiButton(content, "OpenButton", {0, -640}, "",
+  engine::Button& open = BuildUiButton(content, "OpenButton", {0, -680}, "",
                                        {.size = {700, 160}, .fill = kBuyGreen, .ink = {1, 1, 1, 1}, .fontSize = 68});
   GreyWhenUnavailable(open, kBuyGreen);
-  engine::Button& addCoins = BuildUiButton(content, "AddCoinsButton", {0, -830}, "",
+  engine::Button& addCoins = BuildUiButton(content, "AddCoinsButton", {0, -860}, "",
                                            {.size = {700, 160}, .fill = kAdBlue, .ink = {1, 1, 1, 1}, .fontSize = 68});
-  engine::Button& unlockRv = BuildUiButton(content, "UnlockRvButton", {0, -640}, "WATCH AD: RANDOM SKIN",
+  engine::Button& unlockRv = BuildUiButton(content, "UnlockRvButton", {0, -680}, "WATCH AD: RANDOM SKIN",
                                            {.size = {860, 160}, .fill = kAdBlue, .ink = {1, 1, 1, 1}, .fontSize = 56});
   GreyWhenUnavailable(unlockRv, kAdBlue);
 
