@@ -196,7 +196,7 @@ void ShopItemGroup::RefreshButtons() {
   if (RightButton) RightButton->SetInteractable(_visibleGroup < PageCount() - 1);
   const bool anyLocked = !LockedOfVisiblePage().empty();
   const auto show = [](const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->transform().parent()->gameObject().SetActive(shown);
+    if (button) GuiHelper::ButtonRoot(*button).SetActive(shown);
   };
   if (_visibleGroup != 0) {
     const AdsManager* ads = AdsManager::instance();
