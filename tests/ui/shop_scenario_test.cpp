@@ -151,7 +151,7 @@ TEST_F(ShopTest, ReopeningAfterTheLastPageShowsTheFirst) {
   EXPECT_FLOAT_EQ(Shop().ItemGroups[0]->anchoredPosition().x, 0);
 }
 
-TEST_F(ShopTest, ATapSelectsAnOwnedSkinAndALockedOneStaysUnchosen) {
+TEST_F(ShopTest, ATapSelectsAnOwnedSkinForTheNextLevelAndALockedOneStaysUnchosen) {
   Skins().UnlockedItems = {0, 4};
   OpenShop();
   const auto& cells = Shop().AllButtons[0].Buttons;
@@ -162,6 +162,10 @@ TEST_F(ShopTest, ATapSelectsAnOwnedSkinAndALockedOneStaysUnchosen) {
   EXPECT_TRUE(cells[4]->SelectedFeedback->activeSelf());
   EXPECT_FALSE(cells[0]->SelectedFeedback->activeSelf());
   EXPECT_EQ(cells[4]->gameObject().name(), "ShopItem4");
+  ShowLevel(2);
+  StartFromMenu();
+  ASSERT_NE(level->SelectedSkin, nullptr);
+  EXPECT_EQ(level->SelectedSkin->ID, 4) << "the next level's soldiers wear it";
 }
 
 TEST_F(ShopTest, CoinsForAnAdFlyAsOnePer20AndAreCreditedAfterTheirFlight) {
