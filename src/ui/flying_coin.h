@@ -8,6 +8,10 @@
 
 namespace tt {
 
+// However many coins are paid: a remote value can make a payout huge, and every flying coin is
+// an object on the screen.
+inline constexpr int kMostFlyingCoins = 30;
+
 // Where coins of a screen land: 150 canvas units in from the holder's top-right corner, in the
 // holder's units from its middle.
 glm::vec2 CoinLandingPosition(const engine::RectTransform& holder);

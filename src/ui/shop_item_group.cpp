@@ -259,7 +259,7 @@ void ShopItemGroup::OnCoinsRewarded() {
   const int coins = _rvCoinsAdd;
   const engine::RectTransform* button = RvButton ? RvButton->GetComponent<engine::RectTransform>() : nullptr;
   const glm::vec2 from = button && CoinsHolderPanel ? PositionInHolder(*button, *CoinsHolderPanel) : glm::vec2(0);
-  for (int i = 0; i < std::max(1, coins / kCoinsPerFlyingCoin); ++i)
+  for (int i = 0; i < std::clamp(coins / kCoinsPerFlyingCoin, 1, kMostFlyingCoins); ++i)
     AddCoinOnPosition(from + glm::vec2(engine::Random::InsideUnitSphere() * kSpawnSpread));
   engine::Ref<ShopItemGroup> self(*this);
   ComponentExtensions::Invoke(

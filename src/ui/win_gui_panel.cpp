@@ -29,9 +29,6 @@ namespace {
 
 // Coins fly one per this many coins won.
 constexpr int kCoinsPerFlyingCoin = 20;
-// However much is won: a remote value can make a level's coins huge, and every flying coin
-// is an object on the screen.
-constexpr int kMostFlyingCoins = 30;
 // Canvas units: the spread of the coins around the button.
 constexpr float kSpawnSpread = 200;
 // Seconds of game time after the flight starts: the credit lands 0.1 s before the coins do.
