@@ -9,6 +9,7 @@
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
+#include "content/skin_icons.h"
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
 #include "content/stage_template.h"
@@ -38,6 +39,7 @@
 #include "platform/render/camera_impulse_source.h"
 #include "presentation/enviro_controller.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/ui_system.h"
 #include "units/pool_manager.h"
 
 namespace tt {
@@ -172,6 +174,7 @@ void BuildMainScene(engine::World& world) {
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
+  LoadSkinIcons(world.system<engine::UiSystem>().pictures());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui);
   BuildGameplayScreen(world, gui);
