@@ -13,6 +13,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/looks/skin_models.h"
 #include "content/looks/unit_models.h"
@@ -102,6 +103,38 @@ engine::PixelImage Frame(const engine::PixelImage& image, const Rect& box, int s
   return out;
 }
 
+// Clear pixels take the colour of their covered neighbours, a few pixels out: the atlas is
+// sampled with filtering in straight alpha, so clear black next to the figure would darken its
+// outline wherever the picture is scaled.
+void BleedColour(engine::PixelImage& image, int passes) {
+  const auto index = [&](int x, int y) { return static_cast<size_t>(y) * image.width + x; };
+  std::vector<bool> coloured(static_cast<size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) coloured[index(x, y)] = image.Pixel(x, y).a > 0;
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    const engine::PixelImage source = image;
+    const std::vector<bool> before = coloured;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (before[index(x, y)]) continue;
+        int sum[3] = {0, 0, 0};
+        int count = 0;
+        for (int ny = std::max(0, y - 1); ny <= std::min(image.height - 1, y + 1); ++ny) {
+          for (int nx = std::max(0, x - 1); nx <= std::min(image.width - 1, x + 1); ++nx) {
+            if (!before[index(nx, ny)]) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += source.Pixel(nx, ny)[c];
+            ++count;
+          }
+        }
+        if (count == 0) continue;
+        for (int c = 0; c < 3; ++c) image.rgba[index(x, y) * 4 + c] = static_cast<std::uint8_t>(sum[c] / count);
+        coloured[index(x, y)] = true;
+      }
+    }
+  }
+}
+
 engine::PixelImage Capture(engine::World& world, engine::Window& window, engine::Renderer& renderer) {
   world.Step(0);
   window.Present();
@@ -142,7 +175,9 @@ engine::PixelImage RenderSkin(engine::Window& window, const tt::ShopItemSO& item
   const engine::PixelImage unmixed = Unmix(overBlack, overWhite);
   const std::optional<Rect> box = Covered(unmixed);
   if (!box) throw std::runtime_error("Nothing was drawn for " + item.Icon);
-  return Frame(unmixed, *box, kIconPixels);
+  engine::PixelImage icon = Frame(unmixed, *box, kIconPixels);
+  BleedColour(icon, 3);
+  return icon;
 }
 
 }  // namespace
