@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/main_scene_fixture.h"
 #include "foundation/assets_configuration.h"
 #include "foundation/configuration_fixture.h"
 #include "platform/log/log_capture.h"
@@ -48,6 +49,15 @@ TEST_F(SkinIconsTest, AllLoadIntoTheAtlasAndAMissingOneIsNamedInAWarning) {
   LoadSkinIcons(ui.pictures());
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NotShippedIcon.png"));
+}
+
+using SkinIconsInTheGameTest = test::MainSceneTest;
+
+TEST_F(SkinIconsInTheGameTest, TheMenuStandsWithEveryShopPictureInTheAtlas) {
+  engine::UiSystem& ui = world.system<engine::UiSystem>();
+  for (const ShopItemSO& item : AssetsConfiguration::instance().AllShopItems) {
+    EXPECT_NE(ui.pictures().Find(item.Icon), nullptr) << item.Icon;
+  }
 }
 
 }  // namespace
