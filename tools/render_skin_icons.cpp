@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,8 @@ engine::PixelImage RenderSkin(engine::Window& window, const tt::ShopItemSO& item
   engine::GameObject& eye = world.CreateGameObject("Camera");
   eye.SetTag(engine::Camera::kMainCameraTag);
   const glm::vec3 target(0, 0.3f, 0);
-  const glm::vec3 side = item.SkinType == tt::SkinType::InHand ? glm::vec3(-1.0f, 0.3f, 0.45f) : glm::vec3(-0.45f, 0.3f, 1.0f);
+  const glm::vec3 side =
+      item.SkinType == tt::SkinType::InHand ? glm::vec3(-1.0f, 0.3f, 0.45f) : glm::vec3(-0.45f, 0.3f, 1.0f);
   const glm::vec3 from = target + 2.6f * glm::normalize(side);
   eye.transform().SetPositionAndRotation(from, engine::LookRotation(target - from));
   engine::Camera& camera = eye.AddComponent<engine::Camera>();
@@ -192,7 +194,8 @@ int main(int argc, char** argv) {
     engine::World world;
     const fs::path scratch = fs::temp_directory_path() / "render_skin_icons";
     engine::Application app(world, engine::DataFolder(scratch), data);
-    engine::Window window(engine::WindowSettings{.title = "Skin icons", .size = {kRenderPixels, kRenderPixels}, .vsync = false});
+    engine::Window window(
+        engine::WindowSettings{.title = "Skin icons", .size = {kRenderPixels, kRenderPixels}, .vsync = false});
     fs::create_directories(data / "icons");
     for (const tt::ShopItemSO& item : tt::AssetsConfiguration::instance().AllShopItems) {
       const fs::path file = data / "icons" / (item.Icon + ".png");

@@ -79,7 +79,8 @@ TEST(UiRenderTest, AnImageShowsAShippedPictureWithItsColoursOverWhatIsBehind) {
   Renderer& renderer = world.system<Renderer>();
   renderer.AttachWindow(window);
   renderer.SetUiDrawList(&ui.drawList());
-  ASSERT_TRUE(ui.pictures().Load("BaseballCapIcon", std::filesystem::path(TT_SOURCE_DATA) / "icons" / "BaseballCapIcon.png"));
+  const auto icon = std::filesystem::path(TT_SOURCE_DATA) / "icons" / "BaseballCapIcon.png";
+  ASSERT_TRUE(ui.pictures().Load("BaseballCapIcon", icon));
 
   GameObject& canvas = world.CreateGameObject("canvas");
   canvas.AddComponent<Canvas>();
