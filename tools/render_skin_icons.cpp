@@ -175,8 +175,10 @@ engine::PixelImage RenderSkin(engine::Window& window, const tt::ShopItemSO& item
   camera.backgroundColor = {1, 1, 1, 1};
   const engine::PixelImage overWhite = Capture(world, window, renderer);
   const engine::PixelImage unmixed = Unmix(overBlack, overWhite);
-  const std::optional<Rect> box = Covered(unmixed);
+  std::optional<Rect> box = Covered(unmixed);
   if (!box) throw std::runtime_error("Nothing was drawn for " + item.Icon);
+  // A hat is small on the whole figure: the picture ends at his knees, so it reads at a glance.
+  if (item.SkinType == tt::SkinType::Hat) box->bottom = box->top + (box->bottom - box->top) * 7 / 10;
   engine::PixelImage icon = Frame(unmixed, *box, kIconPixels);
   BleedColour(icon, 3);
   return icon;
