@@ -11,6 +11,7 @@
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
+#include "content/skin_icons.h"
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
 #include "content/stage_template.h"
@@ -40,6 +41,7 @@
 #include "platform/render/camera_impulse_source.h"
 #include "presentation/enviro_controller.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/ui_system.h"
 #include "units/pool_manager.h"
 
 namespace tt {
@@ -174,6 +176,7 @@ void BuildMainScene(engine::World& world) {
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
+  LoadSkinIcons(world.system<engine::UiSystem>().pictures());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   BuildMenuScreen(world, gui).ShopPanel = BuildShopScreen(world, gui);
   BuildGameplayScreen(world, gui);

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/world.h"
+#include "platform/render/png_file.h"
 #include "platform/render/pixel_image.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -69,6 +70,44 @@ TEST(UiRenderTest, CanvasesReachTheWindowThroughTheRenderer) {
     if (Distance(shot->Pixel(x, 480), kPanel) > 0.3f) ++unlikePanel;
   }
   EXPECT_GT(unlikePanel, 20) << "the text and its coin draw over the panel along its middle line";
+}
+
+TEST(UiRenderTest, AnImageShowsAShippedPictureWithItsColoursOverWhatIsBehind) {
+  Window window(WindowSettings{.vsync = false});
+  World world;
+  UiSystem& ui = world.system<UiSystem>();
+  Renderer& renderer = world.system<Renderer>();
+  renderer.AttachWindow(window);
+  renderer.SetUiDrawList(&ui.drawList());
+  const auto icon = std::filesystem::path(TT_SOURCE_DATA) / "icons" / "BaseballCapIcon.png";
+  ASSERT_TRUE(ui.pictures().Load("BaseballCapIcon", icon));
+
+  GameObject& canvas = world.CreateGameObject("canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& object = world.CreateGameObject("icon", &canvas.transform());
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.SetSizeDelta({400, 400});
+  object.AddComponent<Image>().SetPicture("BaseballCapIcon");
+  for (int frame = 0; frame < 3; ++frame) {
+    world.Step(1.0f / 60);
+    window.Present();
+  }
+  const std::optional<PixelImage> shot = renderer.CaptureWindow();
+  ASSERT_TRUE(shot);
+  // The picture covers pixels 170..370 across and 380..580 down; around the soldier it is clear.
+  int blue = 0;
+  int red = 0;
+  for (int y = 380; y < 580; ++y) {
+    for (int x = 170; x < 370; ++x) {
+      const glm::u8vec4 pixel = shot->Pixel(x, y);
+      blue += pixel.b > pixel.r + 60;
+      red += pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80;
+    }
+  }
+  EXPECT_GT(blue, 200 * 200 / 10) << "the soldier";
+  EXPECT_GT(red, 100) << "his cap";
+  EXPECT_LT(Distance(shot->Pixel(172, 382), glm::vec4(0, 0, 0, 1)), 0.05f) << "the clear corner shows the black behind";
+  EXPECT_LT(Distance(shot->Pixel(100, 100), glm::vec4(0, 0, 0, 1)), 0.05f) << "nothing outside the image";
 }
 
 }  // namespace

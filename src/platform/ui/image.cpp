@@ -1,7 +1,10 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/log/format.h"
+#include "platform/log/log.h"
 #include "platform/ui/sprite_sheet.h"
 #include "platform/ui/ui_painter.h"
 #include "platform/ui/ui_tree.h"
@@ -10,10 +13,28 @@ namespace engine {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+void Image::SetPicture(std::string name) {
+  if (name == picture_) return;
+  picture_ = std::move(name);
+  warnedUnknownPicture_ = false;
+}
+
 void Image::Populate(const UiNode& node, UiPainter& painter) {
   const glm::vec4 color = DrawColor(node.group.alpha);
   if (color.a <= 0) return;
-  const SpriteRegion& region = painter.sprites().Get(sprite_);
+  SpriteRegion region = painter.sprites().Get(sprite_);
+  if (!picture_.empty()) {
+    const AtlasRect* picture = painter.pictures().Find(picture_);
+    if (!picture) {
+      if (!warnedUnknownPicture_) {
+        log::Warning(Format("No interface picture is named {0}; the image {1} shows nothing", picture_,
+                            gameObject().name()));
+      }
+      warnedUnknownPicture_ = true;
+      return;
+    }
+    region = {*picture, 0};
+  }
   const glm::vec2 origin(region.rect.x, region.rect.y);
   const glm::vec2 extent(region.rect.width, region.rect.height);
   const auto draw = [&](const ImagePiece& piece) {

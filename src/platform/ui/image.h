@@ -1,17 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ui/graphic.h"
 #include "platform/ui/image_geometry.h"
 #include "platform/ui/ui_sprite.h"
 
 namespace engine {
 
-// A sprite (or a plain rectangle) tinted by the colour, over the element's rectangle.
-// Filled images show a share of the sprite, stretched, never sliced.
+// A sprite (or a plain rectangle), or a named picture of the UiSystem's PictureSheet, tinted by
+// the colour, over the element's rectangle. Filled images show a share of it, stretched, never
+// sliced. A picture name the sheet does not know shows nothing, with one warning per name set.
 class Image final : public Graphic {
  public:
   UiSprite sprite() const { return sprite_; }
   void SetSprite(UiSprite sprite) { sprite_ = sprite; }
+
+  // Empty: the sprite is shown instead.
+  const std::string& picture() const { return picture_; }
+  void SetPicture(std::string name);
 
   FillMethod fillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod method) { fillMethod_ = method; }
@@ -31,6 +38,8 @@ class Image final : public Graphic {
 
  private:
   UiSprite sprite_ = UiSprite::None;
+  std::string picture_;
+  bool warnedUnknownPicture_ = false;
   FillMethod fillMethod_ = FillMethod::None;
   FillOrigin fillOrigin_ = FillOrigin::Left;
   float fillAmount_ = 1;

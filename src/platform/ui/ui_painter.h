@@ -3,21 +3,23 @@
 #include <array>
 
 #include "platform/ui/font_cache.h"
+#include "platform/ui/picture_sheet.h"
 #include "platform/ui/sprite_sheet.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_geometry.h"
 
 namespace engine {
 
-// What graphics draw with: the frame's draw list and the atlas's sprites and glyphs.
+// What graphics draw with: the frame's draw list and the atlas's sprites, pictures and glyphs.
 // Texture coordinates go in as atlas pixels; the UiSystem turns them into [0, 1] once the
 // frame is drawn, since rendering new glyphs may make the atlas taller meanwhile.
 class UiPainter {
  public:
-  UiPainter(UiDrawList& list, const SpriteSheet& sprites, FontCache& fonts)
-      : list_(list), sprites_(sprites), fonts_(fonts) {}
+  UiPainter(UiDrawList& list, const SpriteSheet& sprites, const PictureSheet& pictures, FontCache& fonts)
+      : list_(list), sprites_(sprites), pictures_(pictures), fonts_(fonts) {}
 
   const SpriteSheet& sprites() const { return sprites_; }
+  const PictureSheet& pictures() const { return pictures_; }
   FontCache& fonts() { return fonts_; }
 
   // `corners` in the element's space, in drawing order (clockwise on screen).
@@ -29,6 +31,7 @@ class UiPainter {
  private:
   UiDrawList& list_;
   const SpriteSheet& sprites_;
+  const PictureSheet& pictures_;
   FontCache& fonts_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& world) : world_(world), sprites_(atlas_), fonts_(atlas_) {
+UiSystem::UiSystem(World& world) : world_(world), sprites_(atlas_), pictures_(atlas_), fonts_(atlas_) {
   drawList_.atlas = &atlas_.atlas();
   hook_ = world_.hooks().Add(FramePhase::Draw, [this] { Rebuild(); });
 }
@@ -21,7 +21,7 @@ void UiSystem::Rebuild() {
   }
 
   drawList_.quads.clear();
-  UiPainter painter(drawList_, sprites_, fonts_);
+  UiPainter painter(drawList_, sprites_, pictures_, fonts_);
   ForEachCanvas([&](Canvas& canvas) {
     WalkCanvas(canvas, [&](const UiNode& node) {
       Graphic* graphic = node.object.GetComponent<Graphic>();

@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_cache.h"
+#include "platform/ui/picture_sheet.h"
 #include "platform/ui/sprite_sheet.h"
 #include "platform/ui/ui_atlas_builder.h"
 #include "platform/ui/ui_draw_list.h"
@@ -16,7 +17,7 @@
 namespace engine {
 
 // The interface of a world (world.system<UiSystem>()): the enabled canvases, the atlas with
-// its sprites and glyphs, and the draw list. In the draw phase it places the world labels,
+// its sprites, pictures and glyphs, and the draw list. In the draw phase it places the world labels,
 // then refills the draw list from the canvases in drawing order; headless runs get the same
 // list. The list's vector keeps its capacity, so steady frames allocate nothing.
 //
@@ -36,6 +37,8 @@ class UiSystem final : public WorldSystem {
   const UiDrawList& drawList() const { return drawList_; }
   const UiAtlas& atlas() const { return atlas_.atlas(); }
   const SpriteSheet& sprites() const { return sprites_; }
+  // Named pictures for Image::SetPicture; add them before the frames that show them.
+  PictureSheet& pictures() { return pictures_; }
   FontCache& fonts() { return fonts_; }
 
   // Places the labels and refills the draw list now; the draw phase does it every frame.
@@ -61,6 +64,7 @@ class UiSystem final : public WorldSystem {
   HookId hook_;
   UiAtlasBuilder atlas_;
   SpriteSheet sprites_;
+  PictureSheet pictures_;
   FontCache fonts_;
   UiDrawList drawList_;
   std::vector<Ref<Canvas>> canvases_;
