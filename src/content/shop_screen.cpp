@@ -153,19 +153,10 @@ void AddSideCovers(engine::Transform& content) {
 
 }  // namespace
 
+// The skin's own picture, drawn from its model on a soldier (data/icons), untinted.
 void ShowSkinIcon(engine::Image& image, const ShopItemSO& item) {
-  static constexpr glm::vec4 kByType[] = {
-      {0.7f, 0.7f, 0.72f, 1},  // None
-      {0.95f, 0.35f, 0.3f, 1},  // Hat
-      {0.3f, 0.55f, 0.95f, 1},  // Shirt
-      {0.95f, 0.75f, 0.2f, 1},  // InHand
-  };
-  const auto type = static_cast<std::size_t>(item.SkinType);
-  const glm::vec4 base = type < std::size(kByType) ? kByType[type] : kByType[0];
-  // Skins of one type told apart by shade until each has its own picture.
-  const float shade = 0.7f + 0.15f * static_cast<float>(item.ID % 3);
-  image.SetSprite(engine::UiSprite::Circle);
-  image.SetColor({base.r * shade, base.g * shade, base.b * shade, 1});
+  image.SetPicture(item.Icon);
+  image.SetColor(glm::vec4(1));
 }
 
 ShopPanel& BuildShopScreen(engine::World& world, engine::Transform& guiRoot) {
