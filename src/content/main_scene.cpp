@@ -1,5 +1,6 @@
 #include "content/main_scene.h"
 
+#include "content/cheat_panel.h"
 #include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
@@ -173,11 +174,13 @@ void BuildMainScene(engine::World& world) {
   BuildTutorial(world);
   BuildAudio(world);
   engine::Transform& gui = BuildGuiRoot(world).transform();
-  BuildMenuScreen(world, gui);
+  GuiMenuPanel& menu = BuildMenuScreen(world, gui);
   BuildGameplayScreen(world, gui);
   BuildWinScreen(world, gui);
   BuildLoseScreen(world, gui);
   BuildMessageBox(world, gui);
+  // Last, so it lies over every screen.
+  BuildCheatPanel(world, gui, menu);
 }
 
 }  // namespace tt
