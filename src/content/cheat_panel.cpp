@@ -21,7 +21,7 @@ namespace {
 constexpr glm::vec2 kWindowSize{900, 1180};
 constexpr float kRowWidth = 780;
 constexpr float kRowHeight = 150;
-constexpr glm::vec4 kWindowFill{0.14f, 0.17f, 0.3f, 0.97f};
+constexpr glm::vec4 kWindowFill{0.14f, 0.17f, 0.3f, 1};
 constexpr glm::vec4 kActionFill{0.35f, 0.75f, 1, 1};
 constexpr glm::vec4 kActionInk{0.03f, 0.1f, 0.2f, 1};
 constexpr glm::vec4 kCloseFill{1, 0.8f, 0.2f, 1};
@@ -69,15 +69,16 @@ engine::InputField& AddNumberField(engine::GameObject& window, const char* name,
 }
 
 AdsDebugPanel& BuildAdsDebugWindow(engine::World& world, engine::Transform& parent) {
-  engine::GameObject& window = BuildWindow(world, parent, "AdsDebugPanel", {900, 760}, "AD DEBUGGER");
+  engine::GameObject& window = BuildWindow(world, parent, "AdsDebugPanel", kWindowSize, "AD DEBUGGER");
   engine::GameObject& network = world.CreateGameObject("Network", &window.transform());
   Place(network, {0.5f, 1}, {0, -150}, {kRowWidth, 80});
   AddLabel(world, network.transform(), "Test ad network", 52).SetColor({0.75f, 0.8f, 0.95f, 1});
   engine::GameObject& state = world.CreateGameObject("State", &window.transform());
-  Place(state, {0.5f, 0.5f}, {0, 10}, {kRowWidth, 300});
+  Place(state, {0.5f, 0.5f}, {0, 60}, {kRowWidth, 520});
   AddRoundedPanel(state, {1, 1, 1, 0.08f}, 40).SetRaycastTarget(false);
   engine::Text& text = AddLabel(world, state.transform(), "", 60);
-  engine::Button& close = BuildUiButton(window, "CloseButton", {0, -760.0f / 2 + 110}, "CLOSE",
+  // Over the cheats' own window and its close button, which take no taps meanwhile.
+  engine::Button& close = BuildUiButton(window, "CloseButton", {0, -kWindowSize.y / 2 + 110}, "CLOSE",
                                         {.size = {520, 140}, .fill = kCloseFill, .ink = kCloseInk, .fontSize = 64});
   AdsDebugPanel& panel = window.transform().parent()->gameObject().AddComponent<AdsDebugPanel>();
   panel.StateText = text;
