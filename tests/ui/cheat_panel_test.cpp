@@ -172,6 +172,9 @@ TEST_F(CheatButtonOffTest, TheOpenerDoesNothingAndItsCornerPlaysLikeTheRestOfThe
   for (int i = 0; i < CheatPanel::kTapsToOpen; ++i) cheats->OpenPanelClick();
   EXPECT_FALSE(Open());
   EXPECT_FALSE(cheats->OpenPanelButton->gameObject().activeInHierarchy());
+  TapOpener(1);
+  EXPECT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1)) << "the tap reached the tap to play";
+  EXPECT_FALSE(Open());
 }
 
 // Whole numbers as a person types them; anything else reads as nothing.
