@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/main_scene_fixture.h"
+#include "flow/playable_bounds.h"
 #include "foundation/assets_configuration.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
@@ -97,7 +98,7 @@ TEST_F(CheatPanelTest, ChangesTheLevelRebuildsItAndShowsItsNumberOnTheMenu) {
     bool rebuilt;
   };
   for (const Case c : {Case{"12", 11, true}, Case{"7", 6, true}, Case{"1", 0, true}, Case{"0", 0, true},
-                       Case{"-3", 0, true}, Case{"abc", 4, false}, Case{"", 4, false}, Case{"5x", 4, false}}) {
+                       Case{"-3", 0, true}, Case{"2000000", kHighestLevel, true}, Case{"abc", 4, false}, Case{"", 4, false}, Case{"5x", 4, false}}) {
     SCOPED_TRACE(c.typed);
     ShowLevel(4);
     ASSERT_GT(level->LevelContainer->transform().childCount(), 0);
