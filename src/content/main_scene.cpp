@@ -1,5 +1,6 @@
 #include "content/main_scene.h"
 
+#include "content/cheat_panel.h"
 #include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
@@ -178,11 +179,14 @@ void BuildMainScene(engine::World& world) {
   BuildAudio(world);
   LoadSkinIcons(world.system<engine::UiSystem>().pictures());
   engine::Transform& gui = BuildGuiRoot(world).transform();
-  BuildMenuScreen(world, gui).ShopPanel = BuildShopScreen(world, gui);
+  GuiMenuPanel& menu = BuildMenuScreen(world, gui);
+  menu.ShopPanel = BuildShopScreen(world, gui);
   BuildGameplayScreen(world, gui);
   BuildWinScreen(world, gui);
   BuildLoseScreen(world, gui);
   BuildMessageBox(world, gui);
+  // Last, so it lies over every screen.
+  BuildCheatPanel(world, gui, menu);
 }
 
 }  // namespace tt
