@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -12,12 +13,15 @@
 #include "level/level_manager.h"
 #include "level/level_stage_manager.h"
 #include "level/path_point.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "services/ads_manager.h"
 #include "services/gdpr_controller.h"
+#include "ui/shop_panel.h"
 #include "ui/win_gui_panel.h"
 #include "units/player_unit.h"
 #include "units/yardstick_controller.h"
@@ -32,6 +36,9 @@ constexpr double kScreenSeconds = 1.0;
 // Frames from a tap's press to the next tap: the press lands in the next frame, its release in
 // the one after, and what it starts (a state change) a frame or two later.
 constexpr int kFramesPerTap = 6;
+// Frames a visit to the shop may take to buy and wear a skin: four taps, with room for the
+// screens to take them.
+constexpr int kShopFrames = 5 * 60;
 
 std::vector<PlannedSoldier> ArmyOf(const LevelManager& level) {
   std::vector<PlannedSoldier> army;
@@ -71,12 +78,13 @@ void Autoplay::Tick() {
       if (choice_ != Choice::None) {
         RecordRoulette();
         Finish();  // the end screen's way back
-      } else {
+      } else if (!Shop()) {
         TapToPlay();
       }
       break;
     case GameState::PreGameplay:
       inLevel_ = true;
+      if (!record_.skin && level->SelectedSkin) record_.skin = level->SelectedSkin->ID;
       break;
     case GameState::Gameplay:
       if (!inLevel_) break;
@@ -125,6 +133,61 @@ void Autoplay::TapToPlay() {
   record_ = {};
   record_.level = GameManager::instance()->Progress.Level;
   record_.startTime = world_.time().time();
+}
+
+bool Autoplay::Shop() {
+  engine::GameObject* menu = PanelNamed("Menu");
+  ShopPanel* shop = ShopPanel::instance();
+  if (shopStep_ == ShopStep::Done || !menu || !shop) return false;
+  const ShopItemData& skins = GameManager::instance()->Progress.SkinsData();
+  const std::int64_t frame = world_.time().frameCount();
+  if (shopStep_ == ShopStep::Look) {
+    // The mark shows with the menu; until then the tap to play cannot be taken either.
+    if (!IsShown(*menu, "ShopNotification")) return false;
+    shopStep_ = ShopStep::Open;
+    shopDeadline_ = frame + kShopFrames;
+  }
+  if (shopStep_ != ShopStep::Close && frame > shopDeadline_) {
+    engine::log::Warning("Autoplay: gave up shopping after " + std::to_string(kShopFrames) + " frames");
+    shopStep_ = ShopStep::Close;
+  }
+  engine::GameObject& panel = shop->gameObject();
+  switch (shopStep_) {
+    case ShopStep::Open:
+      if (shop->IsOpen()) {
+        shopStep_ = ShopStep::Buy;
+        ownedBefore_ = skins.UnlockedItems.size();
+      } else {
+        Tap(menu, "ShopButton");
+      }
+      break;
+    case ShopStep::Buy:
+      // The shop keeps the unlocks in the order they came: the new one is the last.
+      if (skins.UnlockedItems.size() > ownedBefore_) {
+        boughtSkin_ = skins.UnlockedItems.back();
+        shopStep_ = ShopStep::Wear;
+      } else {
+        Tap(&panel, "OpenButton");
+      }
+      break;
+    case ShopStep::Wear:
+      if (skins.SelectedItem == boughtSkin_) {
+        shopStep_ = ShopStep::Close;
+      } else {
+        Tap(&panel, "ShopItem" + std::to_string(boughtSkin_));
+      }
+      break;
+    case ShopStep::Close:
+      if (!shop->IsOpen()) {
+        shopStep_ = ShopStep::Done;
+        return false;
+      }
+      Tap(&panel, "CloseButton");
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 void Autoplay::OnEndScreen(bool won) {
@@ -223,11 +286,13 @@ void Autoplay::Finish() {
   line["seconds"] = std::round((world_.time().time() - record_.startTime) * 100.0) / 100.0;
   line["roulette"] = record_.roulette ? nlohmann::ordered_json(*record_.roulette) : nlohmann::ordered_json(nullptr);
   line["revived"] = record_.revived;
+  line["skin"] = record_.skin ? nlohmann::ordered_json(*record_.skin) : nlohmann::ordered_json(nullptr);
   out_ << line.dump() << std::endl;
   if (overWon_) ++won_;
   inLevel_ = false;
   overSince_ = -1;
   choice_ = Choice::None;
+  shopStep_ = ShopStep::Look;  // the menu marks the shop anew each time it shows
   if (++played_ >= levels_ && finished_) finished_();
 }
 

@@ -20,7 +20,8 @@ namespace tt {
 class PathPoint;
 
 // A bot that plays levels from the menu as a player does, through the pointer only: it taps
-// Agree in the consent window when the window asks, taps to play, draws each stage's route over
+// Agree in the consent window when the window asks, at the menu buys and wears a random skin when
+// the menu marks the shop, taps to play, draws each stage's route over
 // the points on screen (choosing it by the gates and the enemies), and on the win screen (once
 // any rate-us prompt over it is closed) claims the roulette with an ad when the screen offers
 // one, else takes no thanks; on the lose screen
@@ -53,15 +54,21 @@ class Autoplay {
     std::optional<double> multiplier;  // the yardstick's, when the army ran into it
     std::optional<int> roulette;  // the multiplier an ad paid out on the win screen
     bool revived = false;
+    std::optional<int> skin;  // the ID the soldiers wear, from the level's start
   };
   // The button taken on the end screen shown; the screen's outcome is seen in the state after it.
   enum class Choice { None, Rv, NoThanks };
+  // Where a visit to the shop from the menu stands: the menu has the shop marked (Look), the
+  // shop is being opened, a skin bought, the bought skin worn, the shop closed.
+  enum class ShopStep { Look, Open, Buy, Wear, Close, Done };
 
   void Tick();
   // Taps the middle of the named button below `root` when a player could press it now; false
   // when there is no such button to press or the finger is still busy.
   bool Tap(engine::GameObject* root, std::string_view button);
   void TapToPlay();
+  // One step of the menu's visit to the shop; false once the menu is free for the tap to play.
+  bool Shop();
   void OnEndScreen(bool won);
   // The multiplier the win screen's ad paid, once the screen has led back to the menu.
   void RecordRoulette();
@@ -92,6 +99,11 @@ class Autoplay {
   bool overWon_ = false;
   int coins_ = 0;
   LevelRecord record_;
+  ShopStep shopStep_ = ShopStep::Look;
+  // The frame after which the visit stops buying and only closes the shop.
+  std::int64_t shopDeadline_ = 0;
+  std::size_t ownedBefore_ = 0;  // skins owned when the shop opened
+  int boughtSkin_ = -1;
 };
 
 }  // namespace tt

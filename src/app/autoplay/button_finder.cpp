@@ -34,6 +34,8 @@ engine::GameObject* PanelNamed(std::string_view name) {
   return nullptr;
 }
 
+bool IsShown(engine::GameObject& root, std::string_view name) { return FindActive(root, name) != nullptr; }
+
 std::optional<glm::vec2> ButtonTapPoint(engine::GameObject& root, std::string_view name) {
   engine::GameObject* object = FindActive(root, name);
   // The button sits on the object itself or on the face inside it.

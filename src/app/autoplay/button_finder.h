@@ -15,6 +15,9 @@ namespace tt {
 // when the scene has none.
 engine::GameObject* PanelNamed(std::string_view name);
 
+// Whether an object of this name below `root` is shown (active, as are all above it).
+bool IsShown(engine::GameObject& root, std::string_view name);
+
 // Where a player taps the button of the object named `name` below `root`: the middle of the
 // button's face, in window pixels. None while there is no such object, or it or its button is
 // hidden, the button does not take presses (itself or through its canvas groups), it is off the

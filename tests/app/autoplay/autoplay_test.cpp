@@ -12,11 +12,13 @@
 #include "app/autoplay/button_finder.h"
 #include "content/main_scene_fixture.h"
 #include "platform/core/transform.h"
+#include "platform/log/log_capture.h"
 #include "platform/storage/temp_folder_fixture.h"
 #include "platform/ui/button.h"
 #include "services/gdpr_controller.h"
 #include "ui/lose_gui_panel.h"
 #include "ui/rate_me.h"
+#include "ui/shop_panel.h"
 #include "ui/win_gui_panel.h"
 
 namespace tt {
@@ -39,6 +41,41 @@ TEST_F(AutoplayTest, TapsTheMenuToPlayOnce) {
   EXPECT_EQ(clicks, 1) << "the level started without the menu's button";
   Step(60);
   EXPECT_EQ(clicks, 1);
+}
+
+// Coins for a skin before the second level: the bot opens the marked shop, buys, wears what it
+// bought and closes the shop before it taps to play.
+TEST_F(AutoplayTest, BuysAndWearsASkinWhenTheMenuMarksTheShop) {
+  game->Progress.coins = 250;
+  ShowLevel(1);
+  ASSERT_TRUE(IsShown(*PanelNamed("Menu"), "ShopNotification"));
+  bool done = false;
+  Autoplay bot(world, 1, lines, [&] { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }, 90));
+  const ShopItemData& skins = game->Progress.SkinsData();
+  ASSERT_EQ(skins.UnlockedItems.size(), 2u);
+  EXPECT_EQ(skins.SelectedItem, skins.UnlockedItems[1]) << "the bought skin is worn";
+  EXPECT_FALSE(ShopPanel::instance()->IsOpen());
+  const nlohmann::json line = nlohmann::json::parse(lines.str());
+  EXPECT_EQ(line["skin"], skins.UnlockedItems[1]) << line;
+  EXPECT_EQ(line["result"], "win") << line;
+}
+
+// The mark goes by the price alone: with the first page owned there is nothing to buy, and the
+// bot gives up on the shop, says so once, and plays.
+TEST_F(AutoplayTest, GivesUpOnAShopWithNothingToBuyAndPlays) {
+  game->Progress.SkinsData().UnlockedItems = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  game->Progress.coins = 100000;
+  ShowLevel(1);
+  engine::LogCapture log;
+  bool done = false;
+  Autoplay bot(world, 1, lines, [&] { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }, 90));
+  int giveUps = 0;
+  for (const engine::LogLine& entry : log.Lines()) giveUps += entry.text.find("gave up shopping") != std::string::npos;
+  EXPECT_EQ(giveUps, 1);
+  EXPECT_EQ(game->Progress.SkinsData().SelectedItem, 0);
+  EXPECT_EQ(nlohmann::json::parse(lines.str())["skin"], 0);
 }
 
 // A level won with the ad network filling (the roulette claimed) or not (no thanks); the third
