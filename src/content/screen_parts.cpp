@@ -20,6 +20,12 @@ engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::
   return rect;
 }
 
+engine::GameObject& AddPart(engine::Transform& parent, const char* name, glm::vec2 position, glm::vec2 size) {
+  engine::GameObject& part = parent.gameObject().world().CreateGameObject(name, &parent);
+  Place(part, {0.5f, 0.5f}, position, size);
+  return part;
+}
+
 engine::Text& AddLabel(engine::World& world, engine::Transform& parent, std::string text, float fontSize) {
   engine::GameObject& line = world.CreateGameObject("Text", &parent);
   line.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);

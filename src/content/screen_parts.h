@@ -23,6 +23,9 @@ namespace tt {
 // Where an element sits: anchored at `anchor` of its parent (pivot there too), moved by `offset`.
 engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
 
+// A child of `parent` placed from its centre: `position` from the parent's centre, `size` wide.
+engine::GameObject& AddPart(engine::Transform& parent, const char* name, glm::vec2 position, glm::vec2 size);
+
 // A label filling its parent, in white, centred.
 engine::Text& AddLabel(engine::World& world, engine::Transform& parent, std::string text, float fontSize);
 

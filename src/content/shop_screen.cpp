@@ -40,12 +40,6 @@ constexpr glm::vec4 kGold{1, 0.8f, 0.2f, 1};
 constexpr glm::vec4 kArrowFace{1, 1, 1, 0.9f};
 constexpr glm::vec4 kDotOff{1, 1, 1, 0.25f};
 
-engine::GameObject& AddPart(engine::Transform& parent, const char* name, glm::vec2 position, glm::vec2 size) {
-  engine::GameObject& part = parent.gameObject().world().CreateGameObject(name, &parent);
-  Place(part, {0.5f, 0.5f}, position, size);
-  return part;
-}
-
 engine::Text& ButtonLabel(engine::Button& button) {
   engine::Text* label = button.gameObject().GetComponentInChildren<engine::Text>(true);
   label->SetRichText(true);

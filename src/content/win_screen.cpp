@@ -63,27 +63,10 @@ constexpr float kArrowSpeed = 150;
 // The title, the roulette and the buttons, in canvas units.
 constexpr glm::vec2 kContentSize{1080, 1400};
 
-engine::GameObject& AddPart(engine::World& world, engine::Transform& parent, const char* name, glm::vec2 position,
-                            glm::vec2 size) {
-  engine::GameObject& part = world.CreateGameObject(name, &parent);
-  engine::RectTransform& rect = part.AddComponent<engine::RectTransform>();
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return part;
-}
-
-engine::Image& AddPicture(engine::GameObject& object, engine::UiSprite sprite, glm::vec4 color) {
-  engine::Image& image = object.AddComponent<engine::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // A share of a disc from `from` to `to` degrees, turning left from straight up.
-void AddSector(engine::World& world, engine::Transform& hub, glm::vec2 size, float from, float to, glm::vec4 color) {
-  engine::GameObject& sector = AddPart(world, hub, "Sector", {0, 0}, size);
-  engine::Image& image = AddPicture(sector, engine::UiSprite::Circle, color);
+void AddSector(engine::Transform& hub, glm::vec2 size, float from, float to, glm::vec4 color) {
+  engine::GameObject& sector = AddPart(hub, "Sector", {0, 0}, size);
+  engine::Image& image = AddShape(sector, engine::UiSprite::Circle, color);
   image.SetFillMethod(engine::FillMethod::Radial360);
   image.SetFillOrigin(engine::FillOrigin::Top);
   image.SetFillClockwise(false);
@@ -94,7 +77,7 @@ void AddSector(engine::World& world, engine::Transform& hub, glm::vec2 size, flo
 engine::Text& AddSectorLabel(engine::World& world, engine::Transform& hub, const SectorLook& look) {
   const float middle = glm::radians((look.from + look.to) * 0.5f);
   const glm::vec2 at = glm::vec2(-std::sin(middle), std::cos(middle)) * kLabelRadius;
-  engine::GameObject& label = AddPart(world, hub, "Label", at, {170, 110});
+  engine::GameObject& label = AddPart(hub, "Label", at, {170, 110});
   engine::Text& text = AddLabel(world, label.transform(), "x" + std::to_string(look.multiplier), 66);
   text.SetColor({1, 1, 1, 0.85f});
   return text;
@@ -102,19 +85,19 @@ engine::Text& AddSectorLabel(engine::World& world, engine::Transform& hub, const
 
 // The half disc stands on its hub, the arrow's pivot.
 void BuildRoulette(engine::World& world, engine::Transform& parent, WinGuiPanel& panel) {
-  engine::GameObject& hub = AddPart(world, parent, "Roulette", {0, 40}, {0, 0});
-  AddSector(world, hub.transform(), glm::vec2(kRadius * 2 + 40), -90, 90, Rgb(30, 36, 70));
+  engine::GameObject& hub = AddPart(parent, "Roulette", {0, 40}, {0, 0});
+  AddSector(hub.transform(), glm::vec2(kRadius * 2 + 40), -90, 90, Rgb(30, 36, 70));
   for (const SectorLook& look : kSectors)
-    AddSector(world, hub.transform(), glm::vec2(kRadius * 2), look.from, look.to, look.fill);
+    AddSector(hub.transform(), glm::vec2(kRadius * 2), look.from, look.to, look.fill);
   for (const SectorLook& look : kSectors)
     panel.Multipliers.push_back({look.multiplier, {look.from, look.to}, AddSectorLabel(world, hub.transform(), look)});
 
-  engine::GameObject& arrow = AddPart(world, hub.transform(), "Arrow", {0, 0}, {0, 0});
-  AddPicture(AddPart(world, arrow.transform(), "Needle", {0, 120}, {26, 240}), engine::UiSprite::RoundedPanel,
+  engine::GameObject& arrow = AddPart(hub.transform(), "Arrow", {0, 0}, {0, 0});
+  AddShape(AddPart(arrow.transform(), "Needle", {0, 120}, {26, 240}), engine::UiSprite::RoundedPanel,
              {1, 1, 1, 1})
       .SetCornerRadius(13);
-  AddPicture(AddPart(world, arrow.transform(), "Tip", {0, 240}, {100, 100}), engine::UiSprite::ArrowUp, {1, 1, 1, 1});
-  AddPicture(AddPart(world, hub.transform(), "Hub", {0, 0}, {110, 110}), engine::UiSprite::Circle, Rgb(30, 36, 70));
+  AddShape(AddPart(arrow.transform(), "Tip", {0, 240}, {100, 100}), engine::UiSprite::ArrowUp, {1, 1, 1, 1});
+  AddShape(AddPart(hub.transform(), "Hub", {0, 0}, {110, 110}), engine::UiSprite::Circle, Rgb(30, 36, 70));
   panel.Arrow = arrow;
   panel.MaxAngle = kMaxAngle;
   panel.ArrowSpeed = kArrowSpeed;
@@ -134,10 +117,9 @@ engine::Button& BuildClaimButton(engine::GameObject& parent) {
   engine::Button& button = BuildUiButton(parent, "RvButton", {0, -260}, "CLAIM 5X",
                                          {.size = {760, 190}, .fill = kClaimGreen, .ink = {1, 1, 1, 1}, .fontSize = 84});
   GreyWhenUnavailable(button, kClaimGreen);
-  engine::World& world = parent.world();
-  engine::GameObject& badge = AddPart(world, button.transform(), "AdMark", {-290, 0}, {120, 90});
-  AddPicture(badge, engine::UiSprite::RoundedPanel, {1, 1, 1, 0.95f}).SetCornerRadius(24);
-  AddPicture(AddPart(world, badge.transform(), "Play", {4, 0}, {60, 60}), engine::UiSprite::ArrowRight, kClaimGreen);
+  engine::GameObject& badge = AddPart(button.transform(), "AdMark", {-290, 0}, {120, 90});
+  AddShape(badge, engine::UiSprite::RoundedPanel, {1, 1, 1, 0.95f}).SetCornerRadius(24);
+  AddShape(AddPart(badge.transform(), "Play", {4, 0}, {60, 60}), engine::UiSprite::ArrowRight, kClaimGreen);
   return button;
 }
 
@@ -156,7 +138,7 @@ WinGuiPanel& BuildWinScreen(engine::World& world, engine::Transform& guiRoot) {
   shade.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
 
   // Laid out for a phone held upright; a short window shrinks it whole.
-  engine::GameObject& content = AddPart(world, view.transform(), "Content", {0, 0}, kContentSize);
+  engine::GameObject& content = AddPart(view.transform(), "Content", {0, 0}, kContentSize);
   content.AddComponent<ScaleToFit>();
 
   engine::GameObject& title = world.CreateGameObject("Title", &content.transform());
@@ -165,7 +147,7 @@ WinGuiPanel& BuildWinScreen(engine::World& world, engine::Transform& guiRoot) {
 
   BuildRoulette(world, content.transform(), panel);
 
-  engine::GameObject& coins = AddPart(world, content.transform(), "Coins", {0, -80}, {800, 130});
+  engine::GameObject& coins = AddPart(content.transform(), "Coins", {0, -80}, {800, 130});
   engine::Text& coinsText = AddLabel(world, coins.transform(), "", 96);
   coinsText.SetRichText(true);
 
