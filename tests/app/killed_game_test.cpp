@@ -55,7 +55,8 @@ TEST_F(KilledGameTest, TheSaveStaysWholeAndProgressNeverGoesBack) {
   // One whole run first: it sets the pace, so the kills land anywhere from start-up to the quit
   // whatever the build's speed, and some runs still get to finish.
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_EQ(StartRun(kTrials)->WaitForExit(30s), 0);
+  // Three levels through their end screens take about 15 s alone; a loaded machine, several times that.
+  ASSERT_EQ(StartRun(kTrials)->WaitForExit(120s), 0);
   const auto runLength = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   std::optional<PlayerProgress> last = Saved();
   ASSERT_TRUE(last);
