@@ -7,8 +7,8 @@
 
 namespace tt {
 
-void ScreenFlash::Awake() {
-  if (engine::Image* overlay = Overlay.Get()) overlay->SetEnabled(false);
+void ScreenFlash::Start() {
+  if (_remaining <= 0) Show(0);
 }
 
 void ScreenFlash::Update() {

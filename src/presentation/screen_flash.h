@@ -18,7 +18,7 @@ class ScreenFlash : public SingletonBehaviour<ScreenFlash> {
   float PeakAlpha = 0.25f;
   float FadeSeconds = 0.12f;  // real time, so a sped-up or frozen game flashes alike
 
-  void Awake() override;
+  void Start() override;
   void Update() override;
 
   void Flash();
