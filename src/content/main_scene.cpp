@@ -94,7 +94,8 @@ void BuildCamera(engine::World& world) {
   manager.CameraHolder = holder;
   world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
   eye.AddComponent<CameraOffsetManager>();
-  // About 9 px at 540 x 960 for a normal shake over the army 14 units away, 3 px for a small one.
+  // Seen from the army 12 units away, a normal shake moves it by up to 10 px at 540 x 960, a
+  // small one by up to 3 px; a run of heavy kills keeps one shake going, never a stronger one.
   CameraShake& shake = eye.AddComponent<CameraShake>();
   shake.Amplitude = 0.15f;
   shake.Duration = 0.25f;
