@@ -22,7 +22,7 @@ void BuildDynamicResolution(engine::World& world) {
   engine::GameObject& canvas = world.CreateGameObject("DynamicResolutionCanvas", &object.transform());
   canvas.AddComponent<engine::Canvas>().SetSortingOrder(kDebugSortingOrder);
   engine::GameObject& box = world.CreateGameObject("DebugPanel", &canvas.transform());
-  Place(box, {0, 1}, {30, -170}, {560, 150});
+  Place(box, {0, 1}, {30, -330}, {560, 150});
   AddRoundedPanel(box, kScreenDark, 24).SetRaycastTarget(false);
   engine::Text& text = AddLabel(world, box.transform(), "", 44);
   resolution.ShowDebugUI = false;
