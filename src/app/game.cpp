@@ -28,8 +28,14 @@ std::filesystem::path ResourceFolder() {
 }
 
 // Headless runs and recordings step by a fixed 1/60 s: a recording then plays at the game's own
-// pace however long each picture takes to save, and shows the same game a headless run plays.
+// pace however long each picture takes to save, and shows the same game a headless run plays. A
+// person playing while recording still gets frames no faster than the wall clock's.
 bool FixedFrames(const Options& options) { return options.headless || options.record.has_value(); }
+
+FrameClock::Pacing Pacing(const Options& options) {
+  if (!FixedFrames(options)) return FrameClock::Pacing::RealTime;
+  return options.headless || options.autoplay ? FrameClock::Pacing::Fixed : FrameClock::Pacing::FixedPaced;
+}
 
 glm::ivec2 ScreenSize(const Options& options) {
   return options.window ? glm::ivec2(options.window->width, options.window->height) : engine::Screen::kDefaultSize;
@@ -54,7 +60,7 @@ Game::Game(const Options& options)
                 {.remoteConfigSource = options.remoteConfig.value_or(""),
                  .adFill = options.ads.value_or(engine::AdFill::Fill),
                  .personAtScreen = !options.headless && !options.autoplay}),
-      clock_(FixedFrames(options) ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
+      clock_(Pacing(options)) {
   world_.SetWaitsForWork(FixedFrames(options));
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
