@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +15,9 @@
 
 namespace tt {
 namespace {
+
+constexpr int kWorkers = 2;
+constexpr size_t kMostQueued = 4;  // pictures of the window: about 2 MB each at 540 x 960
 
 std::filesystem::path FrameFile(const std::filesystem::path& folder, int number) {
   char name[32];
@@ -36,24 +40,66 @@ FrameRecorder::FrameRecorder(std::filesystem::path folder, int every) : folder_(
   const std::filesystem::path probe = folder_ / ".write_check";
   if (!std::ofstream(probe)) Refuse(folder_, "the folder is not writable");
   std::filesystem::remove(probe, error);
+  for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+FrameRecorder::~FrameRecorder() {
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& worker : workers_) {
+    if (worker.joinable()) worker.join();
+  }
 }
 
 void FrameRecorder::AfterFrame(engine::Renderer& renderer, std::int64_t frame) {
   if (failed_ || frame % every_ != 0) return;
-  const std::filesystem::path file = FrameFile(folder_, saved_ + 1);
-  const std::optional<engine::PixelImage> image = renderer.CaptureWindow();
-  try {
-    if (!image) throw std::runtime_error("the window could not be read");
-    engine::WritePng(file, *image);
-    ++saved_;
-  } catch (const std::runtime_error& error) {
-    engine::log::Error(engine::Format("Recording stopped after {0} pictures: {1}", saved_, error.what()));
-    failed_ = true;
+  std::optional<engine::PixelImage> image = renderer.CaptureWindow();
+  if (!image) {
+    Fail("the window could not be read");
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return queue_.size() < kMostQueued; });
+  queue_.push_back({FrameFile(folder_, ++taken_), std::move(*image)});
+  lock.unlock();
+  changed_.notify_all();
+}
+
+void FrameRecorder::Finish() {
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+  engine::log::Info(engine::Format("Recorded {0} pictures into {1}", saved_.load(), folder_.string()));
+}
+
+void FrameRecorder::Work() {
+  for (;;) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    changed_.notify_all();
+    if (failed_) continue;  // drain without writing
+    try {
+      engine::WritePng(job.file, job.image);
+      ++saved_;
+    } catch (const std::runtime_error& error) {
+      Fail(error.what());
+    }
   }
 }
 
-void FrameRecorder::Finish() const {
-  engine::log::Info(engine::Format("Recorded {0} pictures into {1}", saved_, folder_.string()));
+void FrameRecorder::Fail(const std::string& reason) {
+  if (failed_.exchange(true)) return;
+  engine::log::Error(engine::Format("Recording stopped: {0}", reason));
 }
 
 }  // namespace tt
