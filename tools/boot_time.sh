@@ -60,27 +60,31 @@ for run in $(seq "$runs"); do
   log="$work/log$run"
   taps="$work/taps$run"
   : >"$taps"
+  mkfifo "$work/stderr$run"
+  stamp <"$work/stderr$run" >"$log" &
+  reader=$!
   start=$EPOCHREALTIME
   "$GAME" --consent agree --window 540x960 --data-dir "$work/data$run" --log-level debug --seconds 20 \
-    >/dev/null 2> >(stamp >"$log") &
+    >/dev/null 2>"$work/stderr$run" &
   game=$!
   window=""
   while kill -0 "$game" 2>/dev/null && ! grep -q "from Menu to PreGameplay" "$log" 2>/dev/null; do
     if [[ -z "$window" ]]; then
-      window="$(xdotool search --name "Troop Trail" 2>/dev/null | head -n 1 || true)"
+      # A search that meets the window while it is being made can hang: give it a second.
+      window="$(timeout 1 xdotool search --name "Troop Trail" 2>/dev/null | head -n 1 || true)"
       [[ -z "$window" ]] && { sleep 0.005; continue; }
     fi
     pressed=$EPOCHREALTIME
-    xdotool mousemove --window "$window" 270 480 mousedown 1 >/dev/null 2>&1 || true
+    timeout 1 xdotool mousemove --window "$window" 270 480 mousedown 1 >/dev/null 2>&1 || true
     sleep 0.02
-    xdotool mouseup 1 >/dev/null 2>&1 || true
+    timeout 1 xdotool mouseup 1 >/dev/null 2>&1 || true
     echo "$pressed $EPOCHREALTIME" >>"$taps"
     sleep "$(awk -v ms="$tap_ms" 'BEGIN { printf "%.3f", ms / 1000 - 0.02 }')"
   done
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=""
-  sleep 0.2  # the last lines' stamps
+  wait "$reader"
   first_frame="$(since_start "First frame presented")"
   menu="$(since_start "Menu takes taps")"
   # The tap answered is the last one released before the answer arrived.
