@@ -6,8 +6,8 @@
 #   menu         the menu taking taps: the "Menu takes taps" debug line,
 #   tap          the first tap that starts the level: from the moment the window shows, a tap
 #                every TAP_MS milliseconds (50 by default) at the middle of the window, until the
-#                game answers one with "from Menu to PreGameplay"; the figure is that tap's press,
-#                so it lies up to TAP_MS after the menu really took taps,
+#                game answers one with "from Menu to PreGameplay"; the figure is the lift of that
+#                tap (a tap counts as the finger lifts), up to TAP_MS after the menu took taps,
 # then the median and the range of each. Goals: the first frame within 0.25 s; the menu within
 # the start-up's own waits (0.3 s of game time) plus 0.15 s, that is 0.45 s.
 #   tools/boot_time.sh [RUNS]                      # build/src/trooptrail, built first
@@ -91,8 +91,8 @@ for run in $(seq "$runs"); do
   answered="$(awk -v text="from Menu to PreGameplay" 'index($0, text) { print $1; exit }' "$log")"
   tap="-"
   if [[ -n "$answered" ]]; then
-    tap="$(awk -v start="$start" -v answered="$answered" '$2 < answered { press = $1 }
-                                                          END { if (press) printf "%.3f", press - start; else printf "-" }' "$taps")"
+    tap="$(awk -v start="$start" -v answered="$answered" '$2 < answered { lift = $2 }
+                                                          END { if (lift) printf "%.3f", lift - start; else printf "-" }' "$taps")"
   fi
   printf '%-4s %12s %8s %8s\n' "$run" "$first_frame" "$menu" "$tap"
   echo "$first_frame $menu $tap" >>"$results"
