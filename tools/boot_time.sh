@@ -77,8 +77,10 @@ for run in $(seq "$runs"); do
     pressed=$EPOCHREALTIME
     timeout 1 xdotool mousemove --window "$window" 270 480 mousedown 1 >/dev/null 2>&1 || true
     sleep 0.02
+    # Stamped as it is sent: the game may answer before xdotool has even exited.
+    lifted=$EPOCHREALTIME
     timeout 1 xdotool mouseup 1 >/dev/null 2>&1 || true
-    echo "$pressed $EPOCHREALTIME" >>"$taps"
+    echo "$pressed $lifted" >>"$taps"
     sleep "$(awk -v ms="$tap_ms" 'BEGIN { printf "%.3f", ms / 1000 - 0.02 }')"
   done
   kill "$game" 2>/dev/null || true
