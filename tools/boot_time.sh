@@ -4,8 +4,8 @@
 # answered, and gives the seconds from starting the process to
 #   first_frame  its first frame on screen: the "First frame presented" debug line,
 #   menu         the menu taking taps: the "Menu takes taps" debug line,
-#   tap          the first tap that starts the level: from the moment the window shows, a tap
-#                every TAP_MS milliseconds (50 by default) at the middle of the window, until the
+#   tap          the first tap that starts the level: from the process start, a tap every
+#                TAP_MS milliseconds (50 by default) at the middle of the window, until the
 #                game answers one with "from Menu to PreGameplay"; the figure is the lift of that
 #                tap (a tap counts as the finger lifts), up to TAP_MS after the menu took taps,
 # then the median and the range of each. Goals: the first frame within 0.25 s; the menu within
@@ -67,15 +67,11 @@ for run in $(seq "$runs"); do
   "$GAME" --consent agree --window 540x960 --data-dir "$work/data$run" --log-level debug --seconds 20 \
     >/dev/null 2>"$work/stderr$run" &
   game=$!
-  window=""
   while kill -0 "$game" 2>/dev/null && ! grep -q "from Menu to PreGameplay" "$log" 2>/dev/null; do
-    if [[ -z "$window" ]]; then
-      # A search that meets the window while it is being made can hang: give it a second.
-      window="$(timeout 1 xdotool search --name "Troop Trail" 2>/dev/null | head -n 1 || true)"
-      [[ -z "$window" ]] && { sleep 0.005; continue; }
-    fi
     pressed=$EPOCHREALTIME
-    timeout 1 xdotool mousemove --window "$window" 270 480 mousedown 1 >/dev/null 2>&1 || true
+    # The game centres its window on the screen, so the screen's middle is the window's. (A
+    # search for the window by its name now and then finds nothing for a whole run.)
+    timeout 1 xdotool mousemove 540 960 mousedown 1 >/dev/null 2>&1 || true
     sleep 0.02
     # Stamped as it is sent: the game may answer before xdotool has even exited.
     lifted=$EPOCHREALTIME
