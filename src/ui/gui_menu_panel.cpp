@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
+#include "platform/log/log.h"
 #include "presentation/audio_manager.h"
 #include "ui/gui_helper.h"
 #include "ui/shop_item_group.h"
@@ -55,6 +56,8 @@ void GuiMenuPanel::OnDisable() {
 
 void GuiMenuPanel::OnGameStateChange(const GameState& state, const GameState& /*previous*/) {
   if (state != GameState::Menu) return;
+  // From here a tap anywhere starts the level (tools/boot_time.sh waits for this line).
+  engine::log::Debug("Menu takes taps");
   if (TapToPlayPanel) TapToPlayPanel->SetActive(true);
   ShowLevelNumber();
   ShowShopNotification();

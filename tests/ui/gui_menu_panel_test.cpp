@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
+
 #include "content/main_scene_fixture.h"
 #include "platform/core/game_object.h"
+#include "platform/log/log.h"
+#include "platform/log/log_capture.h"
 #include "platform/ui/format_thousands.h"
 #include "platform/ui/text.h"
 #include "ui/currency_panel.h"
@@ -55,6 +59,30 @@ TEST_F(MenuTest, StartingOutsideTheMenuDoesNothing) {
   Step(3);
   EXPECT_EQ(game->GameState(), GameState::Gameplay);
   EXPECT_EQ(game->Progress.globalLevelDoneCount, started) << "no second start";
+}
+
+// The debug line the boot timing tool waits for, captured from the start-up on.
+class MenuTakesTapsLine : public test::MainSceneTest {
+ protected:
+  struct DebugLevel {
+    DebugLevel() { engine::log::SetLevel(engine::LogLevel::Debug); }
+    ~DebugLevel() { engine::log::SetLevel(engine::LogLevel::Info); }
+  } debug;
+  engine::LogCapture log;
+
+  long Lines() const {
+    const auto lines = log.Lines();
+    return std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& l) { return l.text == "Menu takes taps"; });
+  }
+};
+
+TEST_F(MenuTakesTapsLine, ComesOnceOnEachEntryIntoTheMenuAndATapThenStartsTheLevel) {
+  EXPECT_EQ(Lines(), 1) << "the first menu, at start-up";
+  TapOn(*GuiMenuPanel::instance()->TapToPlayPanel);
+  EXPECT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 1));
+  EXPECT_EQ(Lines(), 1) << "none while the level starts";
+  ShowLevel(game->Progress.Level);
+  EXPECT_EQ(Lines(), 2);
 }
 
 TEST_F(MenuTest, TheCoinCounterGroupsThousandsAndFollowsTheBalance) {

@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
+#include "platform/log/log.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,12 @@ void Window::PumpEvents(World& world) {
   world.system<Screen>().SetSize(drawableSize());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (presented_) return;
+  presented_ = true;
+  log::Debug("First frame presented");
+}
 
 glm::ivec2 Window::drawableSize() const {
   glm::ivec2 size;

@@ -36,7 +36,8 @@ class Window {
   // closeRequested, and the pointer, keys and text go to the world's input. Call once per
   // frame, before stepping the world.
   void PumpEvents(World& world);
-  // Shows what was drawn this frame.
+  // Shows what was drawn this frame. The first one logs "First frame presented" at debug level,
+  // the moment a player first sees the game (tools/boot_time.sh waits for it).
   void Present();
 
   glm::ivec2 drawableSize() const;
@@ -47,6 +48,7 @@ class Window {
   void* context_ = nullptr;  // SDL_GLContext
   WindowLifecycle lifecycle_;
   SdlInput* input_ = nullptr;  // owned by the world's Input, made on the first pump
+  bool presented_ = false;
 };
 
 }  // namespace engine
