@@ -1,5 +1,7 @@
 #include "platform/ui/world_label.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/rect_transform.h"
@@ -20,6 +22,12 @@ void WorldLabel::Follow(GameObject& target, glm::vec3 offset) {
   following_ = true;
 }
 
+void WorldLabel::KeepWorldSize(Sizer sizer, float worldUnits, float maxScale) {
+  sizer_ = std::move(sizer);
+  worldUnits_ = worldUnits;
+  maxScale_ = maxScale;
+}
+
 void WorldLabel::Refresh() {
   onScreen_ = false;
   if (!projector_ || (following_ && !target_)) return;
@@ -30,8 +38,24 @@ void WorldLabel::Refresh() {
   if (!parentFrame) return;
   const std::optional<UiAffine> fromPixels = parentFrame->toPixels.Inverse();
   const glm::vec3 point = following_ ? target_->transform().position() + point_ : point_;
-  const std::optional<glm::vec2> pixel = projector_(point);
+  std::optional<glm::vec2> pixel = projector_(point);
   if (!fromPixels || !pixel) return;
+  // The parent's pixels per unit of its own: the length of its mapped x axis.
+  const float parentScale = glm::length(parentFrame->toPixels.linear[0]);
+  if (sizer_) {
+    const std::optional<float> pixelsPerUnit = sizer_(point);
+    if (!pixelsPerUnit || parentScale <= 0) return;
+    const float scale = std::min(*pixelsPerUnit * worldUnits_ / parentScale, maxScale_);
+    transform().SetLocalScale({scale, scale, 1});
+  }
+  if (keepInWindow_) {
+    // In window pixels, y down: the element reaches from the pivot by these amounts.
+    const glm::vec2 extent = rect->rect().size * glm::vec2(transform().localScale()) * parentScale;
+    const glm::vec2 pivot(rect->pivot().x, 1 - rect->pivot().y);
+    const glm::vec2 low = extent * pivot;
+    const glm::vec2 high = world().system<UiSystem>().screenSize() - extent * (glm::vec2(1) - pivot);
+    *pixel = glm::clamp(*pixel, low, glm::max(low, high));
+  }
   rect->SetAnchoredPosition((*fromPixels)(*pixel) - AnchorReference(parentFrame->rect, rect->layout()));
   onScreen_ = true;
 }
