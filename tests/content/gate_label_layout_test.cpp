@@ -94,13 +94,18 @@ class GateLabelLayoutTest : public test::MainSceneTest, public testing::WithPara
     test::MainSceneTest::SetUp();  // the camera rests on the first stage behind the menu
   }
 
-  LevelStageManager& ShowOnly(const std::string& stage) {
+  // The stage where the first stands, and again where the second stands, further up the road.
+  std::array<LevelStageManager*, 2> ShowTwice(const std::string& stage) {
     HierarchyTools::KZ_DestroyAllChildren(level->LevelContainer->transform());
     Step();
-    engine::GameObject& root = world.Instantiate(LevelLoadManager::instance()->StageTemplates.at(stage),
-                                                 &level->LevelContainer->transform(), StageOrigin(0), glm::quat(1, 0, 0, 0));
+    std::array<LevelStageManager*, 2> stages{};
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      stages[i] = world.Instantiate(LevelLoadManager::instance()->StageTemplates.at(stage), &level->LevelContainer->transform(),
+                                    StageOrigin(i), glm::quat(1, 0, 0, 0))
+                      .GetComponent<LevelStageManager>();
+    }
     Step();  // the labels find their places as the frame is drawn
-    return *root.GetComponent<LevelStageManager>();
+    return stages;
   }
 
   std::vector<Box> HudButtons() {
@@ -120,7 +125,8 @@ TEST_P(GateLabelLayoutTest, LabelsStandOnTheirGatesClearOfEachOtherTheEnemyBaseA
   const std::vector<Box> buttons = HudButtons();
   for (const auto& [name, prefab] : templates) {
     SCOPED_TRACE(name);
-    LevelStageManager& stage = ShowOnly(name);
+    const std::array<LevelStageManager*, 2> shown = ShowTwice(name);
+    LevelStageManager& stage = *shown[0];
     const Box base = DrawnBox(stage.EndPoint->gameObject());
     std::vector<Label> labels;
     for (const engine::Ref<PathPoint>& point : stage.PathPoints) {
@@ -137,6 +143,11 @@ TEST_P(GateLabelLayoutTest, LabelsStandOnTheirGatesClearOfEachOtherTheEnemyBaseA
       EXPECT_LE(label.size().x, gate.size().x) << tower->name() << " no wider than its gate";
       EXPECT_GE(label.size().y, 0.036f * window.y) << tower->name() << " tall enough to read";
       labels.push_back({tower->name(), label});
+    }
+    for (const engine::Ref<PathPoint>& point : shown[1]->PathPoints) {
+      if (const Tower* tower = dynamic_cast<const Tower*>(point.Get()); tower && tower->Gate) {
+        EXPECT_LT(ElementBox(*tower->Gate->GUI->Panels[2]).max.y, 0) << tower->name() << " of the next stage, out of view with its gate";
+      }
     }
     std::vector<Bushes*> bushes;
     stage.gameObject().GetComponentsInChildren(bushes);

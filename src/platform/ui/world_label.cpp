@@ -48,13 +48,13 @@ void WorldLabel::Refresh() {
     const float scale = std::min(*pixelsPerUnit * worldUnits_ / parentScale, maxScale_);
     transform().SetLocalScale({scale, scale, 1});
   }
-  if (keepInWindow_) {
-    // In window pixels, y down: the element reaches from the pivot by these amounts.
-    const glm::vec2 extent = rect->rect().size * glm::vec2(transform().localScale()) * parentScale;
-    const glm::vec2 pivot(rect->pivot().x, 1 - rect->pivot().y);
-    const glm::vec2 low = extent * pivot;
-    const glm::vec2 high = world().system<UiSystem>().screenSize() - extent * (glm::vec2(1) - pivot);
-    *pixel = glm::clamp(*pixel, low, glm::max(low, high));
+  const glm::vec2 window = world().system<UiSystem>().screenSize();
+  if (keepInWindow_ && glm::all(glm::greaterThanEqual(*pixel, glm::vec2(0))) && glm::all(glm::lessThanEqual(*pixel, window))) {
+    // In window pixels: the element reaches this far left and right of its pivot.
+    const float width = rect->rect().size.x * transform().localScale().x * parentScale;
+    const float left = width * rect->pivot().x;
+    const float right = window.x - (width - left);
+    pixel->x = std::clamp(pixel->x, left, std::max(left, right));
   }
   rect->SetAnchoredPosition((*fromPixels)(*pixel) - AnchorReference(parentFrame->rect, rect->layout()));
   onScreen_ = true;

@@ -34,8 +34,8 @@ class WorldLabel final : public Component {
   // `worldUnits` world units at its point (its parent's scale included), but at most
   // `maxScale`: a point close before the camera does not blow the element up over the window.
   void KeepWorldSize(Sizer sizer, float worldUnits, float maxScale);
-  // Shifts the element as little as needed to keep all of it inside the window while its point
-  // is near an edge.
+  // Shifts the element sideways as little as needed to keep all its width inside the window
+  // while its point is in the window; a point off the window takes the element with it.
   void SetKeepInWindow(bool keep) { keepInWindow_ = keep; }
 
   bool onScreen() const { return onScreen_; }

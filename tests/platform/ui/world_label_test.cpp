@@ -87,7 +87,9 @@ TEST_F(WorldLabelTest, KeepsItsSizeInTheWorldUpToItsLargestScaleAndStaysInTheWin
       {{30, 40, 0.1f}, false, 120, {300, 400}},  // up close: at the largest scale, 1.5
       {{0.5f, 40, 1}, false, 40, {5, 400}},
       {{0.5f, 40, 1}, true, 40, {20, 400}},      // half its width in from the left edge
-      {{107.5f, 0.5f, 1}, true, 40, {1060, 20}},  // its height below the top, in from the right
+      {{107.5f, 0.5f, 1}, true, 40, {1060, 5}},   // in from the right, sideways only
+      {{-1, 40, 1}, true, 40, {-10, 400}},        // its point off the window: off with it
+      {{30, -2, 1}, true, 40, {300, -20}},
   };
   label.KeepWorldSize(&PixelsPerUnit, 0.01f, 1.5f);
   for (const Case& test : cases) {
