@@ -23,7 +23,9 @@ namespace {
 constexpr float kRowWidth = 300;
 constexpr float kWorldPerUnit = 0.96f * kGateBeamLength / kRowWidth;
 constexpr float kPanelHeight = 104;  // about 0.8 world units
-// Seen from close up the row stays at most a little over its size in canvas units.
+// Of its size in canvas units: far off or in a small view the row keeps legible figures, up close
+// it grows no bigger than a little over that size.
+constexpr float kLeastScale = 0.45f;
 constexpr float kMostScale = 1.25f;
 constexpr float kPanelGap = 14;
 constexpr float kFontSize = 68;
@@ -78,7 +80,7 @@ void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm:
   engine::RectTransform& row = AddElement(canvas, tower.name() + "Labels", {0, 0}, {kRowWidth, kPanelHeight});
   engine::WorldLabel& label = row.gameObject().AddComponent<engine::WorldLabel>();
   label.SetProjector(engine::MainCameraProjector());
-  label.KeepWorldSize(engine::MainCameraSizer(), kWorldPerUnit, kMostScale);
+  label.KeepWorldSize(engine::MainCameraSizer(), kWorldPerUnit, kLeastScale, kMostScale);
   label.SetKeepInWindow(true);
   const glm::vec3 towerAt = tower.transform().localPosition();
   label.Follow(tower, GateLabelAnchor(towerAt, enemyBase) - towerAt);

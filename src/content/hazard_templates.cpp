@@ -47,7 +47,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   background.SetRaycastTarget(false);
   engine::WorldLabel& follow = panel.AddComponent<engine::WorldLabel>();
   follow.SetProjector(engine::MainCameraProjector());
-  follow.KeepWorldSize(engine::MainCameraSizer(), kBushLabelWorldPerUnit, 1.25f);
+  follow.KeepWorldSize(engine::MainCameraSizer(), kBushLabelWorldPerUnit, 0.4f, 1.25f);
   follow.SetKeepInWindow(true);
   follow.Follow(bush, nearBase ? glm::vec3(0, 0.2f, -0.3f) : glm::vec3(0, 0.9f, 0));
 

@@ -22,9 +22,10 @@ void WorldLabel::Follow(GameObject& target, glm::vec3 offset) {
   following_ = true;
 }
 
-void WorldLabel::KeepWorldSize(Sizer sizer, float worldUnits, float maxScale) {
+void WorldLabel::KeepWorldSize(Sizer sizer, float worldUnits, float minScale, float maxScale) {
   sizer_ = std::move(sizer);
   worldUnits_ = worldUnits;
+  minScale_ = minScale;
   maxScale_ = maxScale;
 }
 
@@ -45,7 +46,7 @@ void WorldLabel::Refresh() {
   if (sizer_) {
     const std::optional<float> pixelsPerUnit = sizer_(point);
     if (!pixelsPerUnit || parentScale <= 0) return;
-    const float scale = std::min(*pixelsPerUnit * worldUnits_ / parentScale, maxScale_);
+    const float scale = std::clamp(*pixelsPerUnit * worldUnits_ / parentScale, minScale_, std::max(minScale_, maxScale_));
     transform().SetLocalScale({scale, scale, 1});
   }
   const glm::vec2 window = world().system<UiSystem>().screenSize();

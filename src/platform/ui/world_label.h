@@ -31,9 +31,10 @@ class WorldLabel final : public Component {
   // Follows an object's position, plus `offset` in world units.
   void Follow(GameObject& target, glm::vec3 offset = glm::vec3(0));
   // From now on sets the element's scale every frame so that one of its own units spans
-  // `worldUnits` world units at its point (its parent's scale included), but at most
-  // `maxScale`: a point close before the camera does not blow the element up over the window.
-  void KeepWorldSize(Sizer sizer, float worldUnits, float maxScale);
+  // `worldUnits` world units at its point (its parent's scale included), within
+  // [minScale, maxScale]: far off it stays legible, and a point close before the camera does
+  // not blow it up over the window.
+  void KeepWorldSize(Sizer sizer, float worldUnits, float minScale, float maxScale);
   // Shifts the element sideways as little as needed to keep all its width inside the window
   // while its point is in the window; a point off the window takes the element with it.
   void SetKeepInWindow(bool keep) { keepInWindow_ = keep; }
@@ -50,6 +51,7 @@ class WorldLabel final : public Component {
   Projector projector_;
   Sizer sizer_;
   float worldUnits_ = 0;  // world units per element unit while sizer_ is set
+  float minScale_ = 0;
   float maxScale_ = 1;
   Ref<GameObject> target_;
   glm::vec3 point_{0};  // the followed object's offset while following

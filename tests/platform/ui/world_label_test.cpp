@@ -84,6 +84,7 @@ TEST_F(WorldLabelTest, KeepsItsSizeInTheWorldUpToItsLargestScaleAndStaysInTheWin
   const Case cases[] = {
       {{30, 40, 1}, false, 40, {300, 400}},
       {{30, 40, 4}, false, 10, {300, 400}},
+      {{30, 40, 10}, false, 8, {300, 400}},      // far off: at the smallest scale, 0.1
       {{30, 40, 0.1f}, false, 120, {300, 400}},  // up close: at the largest scale, 1.5
       {{0.5f, 40, 1}, false, 40, {5, 400}},
       {{0.5f, 40, 1}, true, 40, {20, 400}},      // half its width in from the left edge
@@ -91,7 +92,7 @@ TEST_F(WorldLabelTest, KeepsItsSizeInTheWorldUpToItsLargestScaleAndStaysInTheWin
       {{-1, 40, 1}, true, 40, {-10, 400}},        // its point off the window: off with it
       {{30, -2, 1}, true, 40, {300, -20}},
   };
-  label.KeepWorldSize(&PixelsPerUnit, 0.01f, 1.5f);
+  label.KeepWorldSize(&PixelsPerUnit, 0.01f, 0.1f, 1.5f);
   for (const Case& test : cases) {
     SCOPED_TRACE(::testing::Message() << test.point.x << ", " << test.point.y << ", " << test.point.z);
     label.SetKeepInWindow(test.keepInWindow);
