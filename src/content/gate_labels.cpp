@@ -32,9 +32,9 @@ constexpr float kFontSize = 68;
 // Five letters: as large as fits the panel's width, up to a little under the figures.
 constexpr float kMergeFontSize = 0.85f * kFontSize;
 constexpr float kMergeFontPerWidth = 0.29f;
-// On the beam's front face, or, near the enemy base, low between the posts.
+// On the beam's front face, or, near the enemy base, low under the beam over the pad's middle.
 constexpr glm::vec3 kOnBeam = kGateBeamFront + glm::vec3(0, 0, -0.05f);
-constexpr glm::vec3 kBetweenPosts{0, 0.3f, 0.0f};
+constexpr glm::vec3 kUnderBeam{0, 0.3f, 0.0f};
 
 struct PanelLook {
   glm::vec4 fill;
@@ -69,7 +69,7 @@ std::array<bool, 4> ShownPanels(const Gate& gate) {
 bool NearEnemyBase(glm::vec3 at, glm::vec3 enemyBase) { return enemyBase.z - at.z < kNearBase; }
 
 glm::vec3 GateLabelAnchor(glm::vec3 tower, glm::vec3 enemyBase) {
-  return tower + (NearEnemyBase(tower, enemyBase) ? kBetweenPosts : kOnBeam);
+  return tower + (NearEnemyBase(tower, enemyBase) ? kUnderBeam : kOnBeam);
 }
 
 void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm::vec3 enemyBase, const Gate& gate, GateGUI& gui) {

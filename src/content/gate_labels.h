@@ -15,8 +15,8 @@ inline constexpr float kNearBase = 5.5f;
 bool NearEnemyBase(glm::vec3 at, glm::vec3 enemyBase);
 
 // Where a gate's labels stand, in the stage's space, for a tower at `tower` in a stage whose
-// enemy base is at `enemyBase`: on the front of the gate's beam, or, near the base, low between
-// its posts.
+// enemy base is at `enemyBase`: on the front of the gate's beam, or, near the base, low under
+// the beam over the middle of the tower's pad.
 glm::vec3 GateLabelAnchor(glm::vec3 tower, glm::vec3 enemyBase);
 
 // A gate's labels as a row of coloured panels on its gate, drawn on `canvas` (an object with a

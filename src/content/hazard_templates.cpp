@@ -28,10 +28,13 @@ namespace tt {
 namespace {
 
 // A dark rounded tag standing on the bush's top, or near the enemy base hanging in front of its
-// foot, sized in the world like the gates' labels (its units are kBushLabelWorldPerUnit world
-// units: the tag is about 1.55 x 0.55, less than the gap between two gates' beams), so it shrinks with distance as its bush does. Until a
-// soldier finds the bush it shows "?".
+// foot, sized in the world like the gates' labels: its units are kBushLabelWorldPerUnit world
+// units, so the tag is about 1.55 x 0.55, less than the gap between two gates' beams, and it
+// shrinks with distance as its bush does (within the scales below). Until a soldier finds the
+// bush it shows "?".
 constexpr float kBushLabelWorldPerUnit = 0.0065f;
+constexpr float kBushLabelLeastScale = 0.4f;
+constexpr float kBushLabelMostScale = 1.25f;
 
 BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   engine::World& world = bush.world();
@@ -47,7 +50,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   background.SetRaycastTarget(false);
   engine::WorldLabel& follow = panel.AddComponent<engine::WorldLabel>();
   follow.SetProjector(engine::MainCameraProjector());
-  follow.KeepWorldSize(engine::MainCameraSizer(), kBushLabelWorldPerUnit, 0.4f, 1.25f);
+  follow.KeepWorldSize(engine::MainCameraSizer(), kBushLabelWorldPerUnit, kBushLabelLeastScale, kBushLabelMostScale);
   follow.SetKeepInWindow(true);
   follow.Follow(bush, nearBase ? glm::vec3(0, 0.2f, -0.3f) : glm::vec3(0, 0.9f, 0));
 
