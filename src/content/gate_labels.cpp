@@ -68,10 +68,6 @@ std::array<bool, 4> ShownPanels(const Gate& gate) {
 
 bool NearEnemyBase(glm::vec3 at, glm::vec3 enemyBase) { return enemyBase.z - at.z < kNearBase; }
 
-glm::vec3 GateLabelAnchor(glm::vec3 tower, glm::vec3 enemyBase) {
-  return tower + (NearEnemyBase(tower, enemyBase) ? kUnderBeam : kOnBeam);
-}
-
 void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm::vec3 enemyBase, const Gate& gate, GateGUI& gui) {
   const std::array<bool, 4> shown = ShownPanels(gate);
   int count = 0;
@@ -82,8 +78,7 @@ void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm:
   label.SetProjector(engine::MainCameraProjector());
   label.KeepWorldSize(engine::MainCameraSizer(), kWorldPerUnit, kLeastScale, kMostScale);
   label.SetKeepInWindow(true);
-  const glm::vec3 towerAt = tower.transform().localPosition();
-  label.Follow(tower, GateLabelAnchor(towerAt, enemyBase) - towerAt);
+  label.Follow(tower, NearEnemyBase(tower.transform().localPosition(), enemyBase) ? kUnderBeam : kOnBeam);
 
   float x = -0.5f * kRowWidth + 0.5f * panelWidth;
   for (std::size_t i = 0; i < 4; ++i) {

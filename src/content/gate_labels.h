@@ -14,15 +14,12 @@ namespace tt {
 inline constexpr float kNearBase = 5.5f;
 bool NearEnemyBase(glm::vec3 at, glm::vec3 enemyBase);
 
-// Where a gate's labels stand, in the stage's space, for a tower at `tower` in a stage whose
-// enemy base is at `enemyBase`: on the front of the gate's beam, or, near the base, low under
-// the beam over the middle of the tower's pad.
-glm::vec3 GateLabelAnchor(glm::vec3 tower, glm::vec3 enemyBase);
-
-// A gate's labels as a row of coloured panels on its gate, drawn on `canvas` (an object with a
-// Canvas) through the main camera and sized in the world, a little narrower than the beam: red
-// for the removal or division, gold for coins, green for the addition or multiplication, violet
-// for the merge sign. The panels the gate shows share the row side by side.
+// A gate's labels as a row of coloured panels on its gate: on the front of its beam, or, near the
+// enemy base at `enemyBase` (in the stage's space, as the tower's position), low under the beam
+// over the middle of the tower's pad. Drawn on `canvas` (an object with a Canvas) through the
+// main camera and sized in the world, a little narrower than the beam: red for the removal or
+// division, gold for coins, green for the addition or multiplication, violet for the merge sign.
+// The panels the gate shows share the row side by side.
 void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm::vec3 enemyBase, const Gate& gate, GateGUI& gui);
 
 }  // namespace tt
