@@ -1,9 +1,11 @@
 #include "content/gate_labels.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "content/looks/mesh_part.h"
+#include "content/looks/stage_looks.h"
 #include "level/gate_rules.h"
 #include "platform/core/world.h"
 #include "platform/ui/camera_projector.h"
@@ -15,12 +17,24 @@
 namespace tt {
 namespace {
 
-// Canvas units (1080 x 1920 reference): at 540 x 960 the figures are about 30 pixels tall.
-constexpr glm::vec2 kPanelSize{190, 104};
-constexpr float kPanelGap = 18;
+// The row is laid out in its own units and scaled to the world: kRowWidth of them span a little
+// less than the beam, so a row never reaches past its gate and the panels of neighbouring gates
+// keep the gap their beams have.
+constexpr float kRowWidth = 300;
+constexpr float kWorldPerUnit = 0.96f * kGateBeamLength / kRowWidth;
+constexpr float kPanelHeight = 104;  // about 0.8 world units
+// Of its size in canvas units: far off or in a small view the row keeps legible figures, up close
+// it grows no bigger than a little over that size.
+constexpr float kLeastScale = 0.45f;
+constexpr float kMostScale = 1.25f;
+constexpr float kPanelGap = 14;
 constexpr float kFontSize = 68;
-// Above the tower's beam, in world units from the tower's origin.
-constexpr glm::vec3 kOverTower{0, 2.35f, 0.55f};
+// Five letters: as large as fits the panel's width, up to a little under the figures.
+constexpr float kMergeFontSize = 0.85f * kFontSize;
+constexpr float kMergeFontPerWidth = 0.29f;
+// On the beam's front face, or, near the enemy base, low under the beam over the pad's middle.
+constexpr glm::vec3 kOnBeam = kGateBeamFront + glm::vec3(0, 0, -0.05f);
+constexpr glm::vec3 kUnderBeam{0, 0.3f, 0.0f};
 
 struct PanelLook {
   glm::vec4 fill;
@@ -42,7 +56,7 @@ engine::RectTransform& AddElement(engine::GameObject& parent, const std::string&
   return rect;
 }
 
-// Which panels GateGUI::Setup will show, so the row can be centred on them.
+// Which panels GateGUI::Setup will show, so the row can be shared out among them.
 std::array<bool, 4> ShownPanels(const Gate& gate) {
   std::array<bool, 4> shown{};
   for (const GateEffectKind& kind : kGateEffectKinds)
@@ -52,26 +66,31 @@ std::array<bool, 4> ShownPanels(const Gate& gate) {
 
 }  // namespace
 
-void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, const Gate& gate, GateGUI& gui) {
+bool NearEnemyBase(glm::vec3 at, glm::vec3 enemyBase) { return enemyBase.z - at.z < kNearBase; }
+
+void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm::vec3 enemyBase, const Gate& gate, GateGUI& gui) {
   const std::array<bool, 4> shown = ShownPanels(gate);
   int count = 0;
   for (const bool panel : shown) count += panel ? 1 : 0;
-  engine::RectTransform& row = AddElement(canvas, tower.name() + "Labels", {0, 0}, {0, kPanelSize.y});
-  row.SetPivot({0.5f, 0});  // the row stands on the point over the tower
+  const float panelWidth = count > 0 ? (kRowWidth - static_cast<float>(count - 1) * kPanelGap) / static_cast<float>(count) : kRowWidth;
+  engine::RectTransform& row = AddElement(canvas, tower.name() + "Labels", {0, 0}, {kRowWidth, kPanelHeight});
   engine::WorldLabel& label = row.gameObject().AddComponent<engine::WorldLabel>();
   label.SetProjector(engine::MainCameraProjector());
-  label.Follow(tower, kOverTower);
+  label.KeepWorldSize(engine::MainCameraSizer(), kWorldPerUnit, kLeastScale, kMostScale);
+  label.SetKeepInWindow(true);
+  label.Follow(tower, NearEnemyBase(tower.transform().localPosition(), enemyBase) ? kUnderBeam : kOnBeam);
 
-  float x = -0.5f * (static_cast<float>(count) * kPanelSize.x + static_cast<float>(count - 1) * kPanelGap) + 0.5f * kPanelSize.x;
+  float x = -0.5f * kRowWidth + 0.5f * panelWidth;
   for (std::size_t i = 0; i < 4; ++i) {
-    engine::RectTransform& panel = AddElement(row.gameObject(), "Panel" + std::to_string(i + 1), {shown[i] ? x : 0, 0}, kPanelSize);
-    if (shown[i]) x += kPanelSize.x + kPanelGap;
-    panel.SetPivot({0.5f, 0});
-    panel.SetAnchors({0.5f, 0}, {0.5f, 0});
+    engine::RectTransform& panel = AddElement(row.gameObject(), "Panel" + std::to_string(i + 1), {shown[i] ? x : 0, 0},
+                                              {panelWidth, kPanelHeight});
+    if (shown[i]) x += panelWidth + kPanelGap;
+    panel.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     engine::Image& fill = panel.gameObject().AddComponent<engine::Image>();
     fill.SetSprite(engine::UiSprite::RoundedPanel);
     fill.SetCornerRadius(26);
     fill.SetColor(kLooks[i].fill);
+    fill.SetRaycastTarget(false);
     gui.Panels[i] = panel.gameObject();
 
     engine::RectTransform& textRect = AddElement(panel.gameObject(), "Text" + std::to_string(i + 1), {0, 0}, {0, 0});
@@ -80,11 +99,12 @@ void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, cons
     text.SetFontSize(kFontSize);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor(kLooks[i].ink);
+    text.SetRaycastTarget(false);
     // The labels show text only, so they get no icons.
     if (i < gui.Texts.size()) {
       gui.Texts[i] = text;
     } else {
-      text.SetFontSize(0.6f * kFontSize);
+      text.SetFontSize(std::min(kMergeFontSize, kMergeFontPerWidth * panelWidth));
       text.SetText("MERGE");
     }
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/gate_labels.h"
 #include "content/looks/bush_looks.h"
 #include "content/looks/effect_looks.h"
 #include "content/looks/stickman_rig.h"
@@ -26,23 +27,32 @@
 namespace tt {
 namespace {
 
-// A dark rounded tag floating over the bush, in canvas units of the 1080 x 1920 reference: big
-// enough to read over the whole stage. Until a soldier finds the bush it shows "?".
-BushesGUI& BuildBushLabel(engine::GameObject& bush) {
+// A dark rounded tag standing on the bush's top, or near the enemy base hanging in front of its
+// foot, sized in the world like the gates' labels: its units are kBushLabelWorldPerUnit world
+// units, so the tag is about 1.55 x 0.55, less than the gap between two gates' beams, and it
+// shrinks with distance as its bush does (within the scales below). Until a soldier finds the
+// bush it shows "?".
+constexpr float kBushLabelWorldPerUnit = 0.0065f;
+constexpr float kBushLabelLeastScale = 0.4f;
+constexpr float kBushLabelMostScale = 1.25f;
+
+BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   engine::World& world = bush.world();
   engine::GameObject& canvas = world.CreateGameObject("BushesGUI", &bush.transform());
   canvas.AddComponent<engine::Canvas>();
   engine::GameObject& panel = world.CreateGameObject("Panel1", &canvas.transform());
   engine::RectTransform& panelRect = panel.AddComponent<engine::RectTransform>();
-  panelRect.SetSizeDelta({260, 84});
-  panelRect.SetPivot({0.5f, 0.0f});
+  panelRect.SetSizeDelta({240, 84});
+  panelRect.SetPivot({0.5f, nearBase ? 1.0f : 0.0f});
   engine::Image& background = panel.AddComponent<engine::Image>();
   background.SetSprite(engine::UiSprite::RoundedPanel);
   background.SetColor({0.1f, 0.12f, 0.16f, 0.78f});
   background.SetRaycastTarget(false);
   engine::WorldLabel& follow = panel.AddComponent<engine::WorldLabel>();
   follow.SetProjector(engine::MainCameraProjector());
-  follow.Follow(bush, {0, 0.95f, 0});
+  follow.KeepWorldSize(engine::MainCameraSizer(), kBushLabelWorldPerUnit, kBushLabelLeastScale, kBushLabelMostScale);
+  follow.SetKeepInWindow(true);
+  follow.Follow(bush, nearBase ? glm::vec3(0, 0.2f, -0.3f) : glm::vec3(0, 0.9f, 0));
 
   engine::GameObject& textObject = world.CreateGameObject("Text1", &panel.transform());
   engine::RectTransform& textRect = textObject.AddComponent<engine::RectTransform>();
@@ -87,7 +97,7 @@ void BuildBush(engine::GameObject& stageRoot, const StageData& stage, const Bush
   }
   bush.GoodVisual = good;
   bush.BadVisual = bad;
-  bush.GUI = BuildBushLabel(object);
+  bush.GUI = BuildBushLabel(object, NearEnemyBase(object.transform().localPosition(), stage.PathPoints[stage.EndPoint].Position));
 }
 
 void BuildWalkingEnemy(engine::GameObject& stageRoot, const WalkingEnemyData& data) {

@@ -51,7 +51,8 @@ void AddGroundArea(engine::GameObject& ground, float length) {
   area.center = glm::vec3(0, -0.1f, length / 2 - kGroundLead);
 }
 
-PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data, engine::Ref<engine::GameObject>& labels) {
+PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data, glm::vec3 enemyBase,
+                      engine::Ref<engine::GameObject>& labels) {
   engine::World& world = root.world();
   engine::GameObject& object = world.CreateGameObject(data.Id, &root.transform());
   object.transform().SetLocalPosition(data.Position);
@@ -77,7 +78,7 @@ PathPoint& BuildPoint(engine::GameObject& root, const PathPointData& data, engin
         static_cast<GateEffect&>(gate) = *data.Gate;
         GateGUI& gui = gateObject.AddComponent<GateGUI>();
         if (!labels) labels = world.CreateGameObject("GateLabels", &root.transform()).AddComponent<engine::Canvas>().gameObject();
-        BuildGateLabels(*labels, object, gate, gui);
+        BuildGateLabels(*labels, object, enemyBase, gate, gui);
         gate.GUI = gui;
         tower.Gate = gate;
       }
@@ -113,7 +114,8 @@ engine::Prefab StageTemplate(StageData data) {
             AddGroundArea(world.CreateGameObject("Ground", &root.transform()), stage->Length);
             std::vector<PathPoint*> points;
             engine::Ref<engine::GameObject> labels;
-            for (const PathPointData& point : stage->PathPoints) points.push_back(&BuildPoint(root, point, labels));
+            const glm::vec3 enemyBase = stage->PathPoints[stage->EndPoint].Position;
+            for (const PathPointData& point : stage->PathPoints) points.push_back(&BuildPoint(root, point, enemyBase, labels));
             for (std::size_t i = 0; i < points.size(); ++i)
               for (const std::size_t neighbour : stage->PathPoints[i].ConnectedTo) points[i]->ConnectedTo.emplace_back(*points[neighbour]);
             for (std::size_t k = 0; k < stage->Paths.size(); ++k)

@@ -46,7 +46,9 @@ void BuildTowerLook(engine::GameObject& root) {
   for (const float side : {-1.0f, 1.0f}) {
     AddPart(root, "Post", Mesh::Box, {{side * 1.05f, 0.75f, 0.55f}, {0.22f, 1.5f, 0.22f}, {}}, stone);
   }
-  AddPart(root, "Beam", Mesh::Box, {{0, 1.58f, 0.55f}, {2.45f, 0.26f, 0.3f}, {}}, Rgb(245, 190, 55));
+  constexpr float kBeamDepth = 0.3f;
+  AddPart(root, "Beam", Mesh::Box, {kGateBeamFront + glm::vec3(0, 0, kBeamDepth / 2), {kGateBeamLength, 0.26f, kBeamDepth}, {}},
+          Rgb(245, 190, 55));
 }
 
 void BuildEnemyPlatformLook(engine::GameObject& root) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/game_object.h"
 #include "platform/curves/curve_path.h"
 
@@ -13,6 +15,9 @@ namespace tt {
 void BuildStartingPointLook(engine::GameObject& root);
 // A stone pad under a gate the soldiers gather in: two posts and a beam across the far side.
 void BuildTowerLook(engine::GameObject& root);
+// The gate's beam, in the tower's space: the middle of its front face, and its length.
+inline constexpr glm::vec3 kGateBeamFront{0, 1.58f, 0.4f};
+inline constexpr float kGateBeamLength = 2.45f;
 // A wider dark-red arena with the enemy's banners at its back.
 void BuildEnemyPlatformLook(engine::GameObject& root);
 // A bright ring around a point, for while it is part of the route being drawn.

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
@@ -55,6 +56,13 @@ std::optional<glm::vec3> Camera::WorldToScreenPoint(glm::vec3 world) const {
   const glm::vec2 ndc = glm::vec2(clip) / clip.w;
   const glm::vec2 size = this->world().system<Screen>().size();
   return glm::vec3((ndc.x + 1) * 0.5f * size.x, (1 - ndc.y) * 0.5f * size.y, view.z);
+}
+
+std::optional<float> Camera::PixelsPerUnitAt(glm::vec3 world) const {
+  const std::optional<glm::vec3> pixel = WorldToScreenPoint(world);
+  if (!pixel) return std::nullopt;
+  const float height = static_cast<float>(this->world().system<Screen>().size().y);
+  return height / (2 * std::tan(glm::radians(fieldOfView) / 2) * pixel->z);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixels) const {

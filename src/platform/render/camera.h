@@ -34,6 +34,9 @@ class Camera final : public Component {
   // x and y in pixels, z the distance in front of the camera in world units; nothing for a point
   // level with or behind the camera. Points outside the view still map, beyond the window's edges.
   std::optional<glm::vec3> WorldToScreenPoint(glm::vec3 world) const;
+  // Pixels that one world unit spans at a point, on a line facing the camera; nothing where
+  // WorldToScreenPoint has no pixel.
+  std::optional<float> PixelsPerUnitAt(glm::vec3 world) const;
   // From the near plane through the pixel.
   Ray ScreenPointToRay(glm::vec2 pixels) const;
 

@@ -14,4 +14,12 @@ WorldLabel::Projector MainCameraProjector() {
   };
 }
 
+WorldLabel::Sizer MainCameraSizer() {
+  return [](glm::vec3 point) -> std::optional<float> {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    return camera->PixelsPerUnitAt(point);
+  };
+}
+
 }  // namespace engine

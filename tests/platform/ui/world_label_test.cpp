@@ -70,5 +70,40 @@ TEST_F(WorldLabelTest, IsHiddenBehindTheCameraAndOnceItsObjectIsGone) {
   EXPECT_EQ(events.Raycast(PivotPixel() + glm::vec2(0, -5)), nullptr);
 }
 
+// The stand-in camera's pixels per world unit: 100 at a depth of 1, fewer further away.
+std::optional<float> PixelsPerUnit(glm::vec3 point) { return 100.0f / point.z; }
+
+TEST_F(WorldLabelTest, KeepsItsSizeInTheWorldUpToItsLargestScaleAndStaysInTheWindowWhenAsked) {
+  // The label is 40 x 20 units; one unit is 0.01 world units, so 0.4 x 0.2 in the world.
+  struct Case {
+    glm::vec3 point;
+    bool keepInWindow;
+    float width;      // pixels
+    glm::vec2 pivot;  // pixels
+  };
+  const Case cases[] = {
+      {{30, 40, 1}, false, 40, {300, 400}},
+      {{30, 40, 4}, false, 10, {300, 400}},
+      {{30, 40, 10}, false, 8, {300, 400}},      // far off: at the smallest scale, 0.1
+      {{30, 40, 0.1f}, false, 120, {300, 400}},  // up close: at the largest scale, 1.5
+      {{0.5f, 40, 1}, false, 40, {5, 400}},
+      {{0.5f, 40, 1}, true, 40, {20, 400}},      // half its width in from the left edge
+      {{107.5f, 0.5f, 1}, true, 40, {1060, 5}},   // in from the right, sideways only
+      {{-1, 40, 1}, true, 40, {-10, 400}},        // its point off the window: off with it
+      {{30, -2, 1}, true, 40, {300, -20}},
+  };
+  label.KeepWorldSize(&PixelsPerUnit, 0.01f, 0.1f, 1.5f);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::Message() << test.point.x << ", " << test.point.y << ", " << test.point.z);
+    label.SetKeepInWindow(test.keepInWindow);
+    label.SetWorldPoint(test.point);
+    Frames(1);
+    ASSERT_TRUE(label.onScreen());
+    const auto corners = labelImage.GetComponent<RectTransform>()->PixelCorners();
+    EXPECT_NEAR((*corners)[2].x - (*corners)[0].x, test.width, 1e-3f);
+    EXPECT_NEAR(glm::distance(PivotPixel(), test.pivot), 0, 1e-3f);
+  }
+}
+
 }  // namespace
 }  // namespace engine
