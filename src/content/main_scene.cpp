@@ -99,9 +99,10 @@ void BuildCamera(engine::World& world, engine::GameObject& yardstick) {
   // The follow's goal is the target plus the holder's start: without this the soldier would
   // stand where the world's origin does at rest, far up the first stage.
   manager.FollowOffset = -(StageOrigin(0) + kFollowedSpot);
-  // Once the row is reached, it stays framed as a stage is at rest, its far end in view.
+  // Once the row is reached, it stays framed as a stage is at rest with its start a little
+  // behind the row's, so the row fills the view from near its bottom to its far end.
   engine::GameObject& stop = world.CreateGameObject("CameraStop", &yardstick.transform());
-  stop.transform().SetLocalPosition(kCameraFromStart);
+  stop.transform().SetLocalPosition(kCameraFromStart + glm::vec3(0.0f, 0.0f, 2.0f));
   manager.FollowStop = stop;
   world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
 }
