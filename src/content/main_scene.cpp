@@ -80,8 +80,8 @@ void BuildPoolManager(engine::World& world) {
 constexpr glm::vec3 kCameraFromStart(0.0f, 21.5f, -14.5f);
 constexpr float kCameraPitch = 45.0f;        // degrees below the horizon
 constexpr float kCameraFieldOfView = 40.0f;  // vertical, degrees
-// Where the yardstick follow keeps the first soldier: where a stage's starting point stands in
-// the view at rest, less the way he runs ahead while the follow catches up.
+// Where the yardstick follow keeps the first soldier, from where a stage's starting point stands
+// in the view at rest: a little below it, as he runs ahead of the follow while it catches up.
 constexpr glm::vec3 kFollowedSpot(0.0f, 0.0f, -2.5f);
 
 void BuildCamera(engine::World& world, engine::GameObject& yardstick) {
