@@ -161,10 +161,12 @@ engine::PixelImage RenderSkin(engine::Window& window, const tt::ShopItemSO& item
 
   engine::GameObject& eye = world.CreateGameObject("Camera");
   eye.SetTag(engine::Camera::kMainCameraTag);
-  const glm::vec3 target(0, 0.3f, 0);
+  // Framed for the 0.5-unit rig, at the size the figure is drawn.
+  const float size = tt::SoldierLook(0).scale;
+  const glm::vec3 target(0, 0.3f * size, 0);
   const glm::vec3 side =
       item.SkinType == tt::SkinType::InHand ? glm::vec3(-1.0f, 0.3f, 0.45f) : glm::vec3(-0.45f, 0.3f, 1.0f);
-  const glm::vec3 from = target + 2.6f * glm::normalize(side);
+  const glm::vec3 from = target + 2.6f * size * glm::normalize(side);
   eye.transform().SetPositionAndRotation(from, engine::LookRotation(target - from));
   engine::Camera& camera = eye.AddComponent<engine::Camera>();
   camera.fieldOfView = 22;

@@ -5,7 +5,6 @@
 #include "content/gate_labels.h"
 #include "content/looks/bush_looks.h"
 #include "content/looks/effect_looks.h"
-#include "content/looks/stickman_rig.h"
 #include "content/looks/unit_models.h"
 #include "foundation/scene_names.h"
 #include "level/bushes.h"
@@ -111,7 +110,7 @@ void BuildWalkingEnemy(engine::GameObject& stageRoot, const WalkingEnemyData& da
   SetUpDieParticle(dieParticle);
   engine::GameObject& blood = BuildBloodMark(root);
 
-  const float height = stickman::kHeight * EnemyLook(data.PowerLevel).scale;
+  const float height = EnemyBodyHeight(data.PowerLevel);
   engine::CapsuleCollider& trigger = root.AddComponent<engine::CapsuleCollider>();
   trigger.isTrigger = true;
   trigger.radius = 0.3f * height;

@@ -80,28 +80,46 @@ void BuildPoolManager(engine::World& world) {
   pools.SkinTemplates = SkinTemplates();
 }
 
-// Behind and above the first stage's starting point, looking 50 degrees down along the stage, so
-// its whole graph fills the portrait view from the start to the enemy group; the holder moves.
-void BuildCamera(engine::World& world) {
+// Behind and above the first stage's starting point, looking 45 degrees down along the stage
+// through a narrow lens: the widest stage's gates fill a portrait view's width, its start and
+// enemy group sit clear of the interface, and a figure stands as tall at the far end as at the
+// start. The holder moves; the eye keeps this placement on it.
+constexpr glm::vec3 kCameraFromStart(0.0f, 21.5f, -14.5f);
+constexpr float kCameraPitch = 45.0f;        // degrees below the horizon
+constexpr float kCameraFieldOfView = 40.0f;  // vertical, degrees
+// Where the yardstick follow keeps the first soldier, from where a stage's starting point stands
+// in the view at rest: a little below it, as he runs ahead of the follow while it catches up.
+constexpr glm::vec3 kFollowedSpot(0.0f, 0.0f, -2.5f);
+
+void BuildCamera(engine::World& world, engine::GameObject& yardstick) {
   engine::GameObject& holder = world.CreateGameObject("CameraHolder");
-  holder.transform().SetPosition(StageOrigin(0) + glm::vec3(0.0f, 11.0f, -4.5f));
+  holder.transform().SetPosition(StageOrigin(0) + kCameraFromStart);
   engine::GameObject& eye = world.CreateGameObject("Main Camera", &holder.transform());
   eye.SetTag(engine::Camera::kMainCameraTag);
-  eye.transform().SetLocalRotation(engine::Euler(50.0f, 0.0f, 0.0f));
+  eye.transform().SetLocalRotation(engine::Euler(kCameraPitch, 0.0f, 0.0f));
   engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  camera.fieldOfView = kCameraFieldOfView;
   camera.backgroundColor = glm::vec4(0.55f, 0.78f, 0.95f, 1.0f);
   CameraManager& manager = holder.AddComponent<CameraManager>();
   manager.Camera = camera;
   manager.CameraHolder = holder;
+  // The follow's goal is the target plus the holder's start: without this the soldier would
+  // stand where the world's origin does at rest, far up the first stage.
+  manager.FollowOffset = -(StageOrigin(0) + kFollowedSpot);
+  // Once the row is reached, it stays framed as a stage is at rest with its start a little
+  // behind the row's, so the row fills the view from near its bottom to its far end.
+  engine::GameObject& stop = world.CreateGameObject("CameraStop", &yardstick.transform());
+  stop.transform().SetLocalPosition(kCameraFromStart + glm::vec3(0.0f, 0.0f, 2.0f));
+  manager.FollowStop = stop;
   world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
   eye.AddComponent<CameraOffsetManager>();
-  // Seen from the army 12 units away, a normal shake moves it by up to 10 px at 540 x 960, a
-  // small one by up to 3 px; a run of heavy kills keeps one shake going, never a stronger one.
+  // Seen from the army about 30 units away, a normal shake moves it by up to 10 px at 540 x 960,
+  // a small one by up to 3 px; a run of heavy kills keeps one shake going, never a stronger one.
   CameraShake& shake = eye.AddComponent<CameraShake>();
-  shake.Amplitude = 0.15f;
+  shake.Amplitude = 0.23f;
   shake.Duration = 0.25f;
   shake.ShakeRate = 0.035f;
-  shake.SmallShakeAmplitude = 0.05f;
+  shake.SmallShakeAmplitude = 0.07f;
   shake.SmallShakeDuration = 0.12f;
   shake.SmallShakeShakeRate = 0.04f;
 }
@@ -120,8 +138,9 @@ void BuildScreenFlash(engine::World& world) {
   object.AddComponent<ScreenFlash>().Overlay = image;
 }
 
-// Three stages and a boss stage at most; the ground pieces join into one road.
-void BuildEnviroController(engine::World& world) {
+// Three stages and a boss stage at most; the ground pieces join into one road. Returns the
+// yardstick's scenery.
+engine::GameObject& BuildEnviroController(engine::World& world) {
   constexpr std::size_t kMostStages = 4;
   EnviroController& enviro = world.CreateGameObject("EnviroController").AddComponent<EnviroController>();
   for (std::size_t i = 0; i < kMostStages; ++i) {
@@ -131,6 +150,7 @@ void BuildEnviroController(engine::World& world) {
     enviro.StageVisuals.emplace_back(piece);
   }
   enviro.YardstickVisual = BuildYardstick(world);
+  return *enviro.YardstickVisual;
 }
 
 // The finger's route: rays against the points' touch areas and the ground, the line it draws and
@@ -203,8 +223,7 @@ void BuildMainScene(engine::World& world) {
   BuildPoolManager(world);
   BuildLevelManager(world);
   world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = LoadStageTemplates();
-  BuildEnviroController(world);
-  BuildCamera(world);
+  BuildCamera(world, BuildEnviroController(world));
   BuildScreenFlash(world);
   BuildPathInput(world);
   BuildTutorial(world);

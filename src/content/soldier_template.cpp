@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/looks/effect_looks.h"
-#include "content/looks/stickman_rig.h"
 #include "content/looks/unit_models.h"
 #include "foundation/scene_names.h"
 #include "platform/core/game_object.h"
@@ -29,7 +28,7 @@ engine::Prefab SoldierTemplate(int level) {
 
             // Soldiers touch bushes, walking enemies and the yardstick, never each other.
             root.SetLayer(Layers::CHARACTER_INT);
-            const float height = stickman::kHeight * SoldierLook(level).scale;
+            const float height = SoldierBodyHeight(level);
             engine::CapsuleCollider& collider = root.AddComponent<engine::CapsuleCollider>();
             collider.radius = 0.3f * height;
             collider.height = height;

@@ -150,7 +150,7 @@ engine::Prefab YardstickEnemyTemplate() {
 
             // What a running soldier touches: the figure's height, a little wider than its body.
             root.SetLayer(Layers::CHARACTER_ENEMY_INT);
-            const float height = stickman::kHeight * EnemyLook(kLookPower).scale;
+            const float height = EnemyBodyHeight(kLookPower);
             engine::CapsuleCollider& trigger = root.AddComponent<engine::CapsuleCollider>();
             trigger.isTrigger = true;
             trigger.radius = 0.35f * height;
@@ -182,7 +182,7 @@ engine::GameObject& BuildYardstick(engine::World& world) {
   yardstick.PowerLevels = kPowerLevels;
   yardstick.PositionAdd = kPositionAdd;
   yardstick.ScaleOne = EnemyLook(kLookPower).scale;
-  yardstick.ScaleAdd = 0.12f;
+  yardstick.ScaleAdd = 0.12f * kFigureMagnification;
   yardstick.UnitsParent = world.CreateGameObject("Units", &root.transform());
   yardstick.End = world.CreateGameObject("End", &root.transform());
   for (int k = 0; k < kSegments; ++k) {

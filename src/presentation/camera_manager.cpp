@@ -1,5 +1,7 @@
 #include "presentation/camera_manager.h"
 
+#include <algorithm>
+
 #include "flow/game_manager.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
@@ -32,7 +34,8 @@ void CameraManager::OnGameStateChange(GameState gameState, GameState) {
 void CameraManager::Update() {
   if (!FollowTarget || !FollowTarget->activeInHierarchy()) return;
   const glm::vec3 target = FollowTarget->transform().position();
-  const glm::vec3 goal = glm::vec3(target.x, 0.0f, target.z) + _defaultPos;
+  glm::vec3 goal = glm::vec3(target.x, 0.0f, target.z) + _defaultPos + FollowOffset;
+  if (FollowStop) goal.z = std::min(goal.z, FollowStop->transform().position().z);
   engine::Transform& holder = CameraHolder->transform();
   const float dt = world().time().deltaTime();
   holder.SetPosition(engine::SmoothDamp(holder.position(), goal, _currentVel, Smooth, engine::kUnlimitedSpeed, dt));

@@ -19,6 +19,11 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
   // Followed on the ground plane while set; the level sets it for the yardstick run.
   engine::Ref<engine::GameObject> FollowTarget;
   float Smooth = 0.3f;  // seconds
+  // Added to the follow's goal, world units: puts the followed soldier low in the view, with the
+  // way ahead of him above, however far the holder's start stands from the world's origin.
+  glm::vec3 FollowOffset{0.0f};
+  // While set, the follow takes the holder no further along +Z than this node.
+  engine::Ref<engine::GameObject> FollowStop;
 
   void Awake() override;
   void OnEnable() override;

@@ -54,14 +54,30 @@ TEST_F(CameraManagerTest, FollowsItsTargetOnTheGroundAndStopsWhenItGoes) {
   target.transform().SetPosition(glm::vec3(2, 5, 10));
   CameraManager::instance()->FollowTarget = target;
   Step(5 * 60);
-  EXPECT_NEAR(Holder().position().x, start.x + 2, 1e-2f);
-  EXPECT_NEAR(Holder().position().y, start.y, 1e-3f) << "only the ground position is followed";
-  EXPECT_NEAR(Holder().position().z, start.z + 10, 1e-2f);
+  const glm::vec3 offset = CameraManager::instance()->FollowOffset;
+  EXPECT_NEAR(Holder().position().x, start.x + 2 + offset.x, 1e-2f);
+  EXPECT_NEAR(Holder().position().y, start.y + offset.y, 1e-3f) << "only the ground position is followed";
+  EXPECT_NEAR(Holder().position().z, start.z + 10 + offset.z, 1e-2f);
   target.SetActive(false);
   const glm::vec3 stopped = Holder().position();
   target.transform().SetPosition(glm::vec3(-5, 0, 0));
   Step(30);
   EXPECT_EQ(Holder().position(), stopped);
+}
+
+TEST_F(CameraManagerTest, TheFollowGoesNoFurtherThanItsStop) {
+  StartFromMenu();
+  const glm::vec3 start = Holder().position();
+  engine::GameObject& target = world.CreateGameObject("target");
+  target.transform().SetPosition(glm::vec3(1, 0, 500));
+  CameraManager::instance()->FollowTarget = target;
+  Step(3 * 60);
+  ASSERT_TRUE(CameraManager::instance()->FollowStop);
+  EXPECT_NEAR(Holder().position().z, CameraManager::instance()->FollowStop->transform().position().z, 1e-2f);
+  EXPECT_NEAR(Holder().position().x, start.x + 1, 1e-2f) << "the stop holds back the way along the road only";
+  game->GoToMenu();
+  Step(2);
+  EXPECT_FALSE(CameraManager::instance()->FollowTarget) << "the menu ends the follow";
 }
 
 }  // namespace

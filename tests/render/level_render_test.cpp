@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include "content/looks/stickman_rig.h"
 #include "content/main_scene_fixture.h"
 #include "level/bushes.h"
 #include "level/level_stage_manager.h"
@@ -76,8 +77,10 @@ class LevelRenderTest : public test::MainSceneTest {
     const glm::ivec2 pixel = glm::ivec2(glm::round(glm::vec2(screen.value_or(glm::vec3(0)))));
     return image.Pixel(pixel.x, pixel.y);
   }
-  // The middle of a standing figure's chest.
-  static glm::vec3 Chest(const engine::Component& figure) { return figure.transform().position() + glm::vec3(0, 0.3f, 0); }
+  // The middle of a figure's chest, as it is drawn.
+  static glm::vec3 Chest(const engine::Component& figure) {
+    return figure.transform().Find("Visual")->Find(stickman::kChest)->position();
+  }
 
   static std::unique_ptr<engine::Window> window_;
 };
@@ -139,9 +142,9 @@ TEST_F(LevelRenderTest, ABattleAtTheEnemyGroupShowsSoldiersAndEnemiesFighting) {
   LevelStageManager& stage = level->CurrentStage();
   level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(LeftTower()), engine::Ref<PathPoint>(*stage.EndPoint)});
   ASSERT_TRUE(StepUntil([&] { return stage.EndPoint->PlayedBattleCry(); }, 30));
-  // Close over the arena, as the following camera will be.
-  engine::Camera::main()->transform().SetPositionAndRotation(stage.EndPoint->transform().position() + glm::vec3(0, 5, -5),
-                                                            engine::Euler(45.0f, 0.0f, 0.0f));
+  // Close over the arena, steeply enough to see the enemies over the soldiers queueing for them.
+  engine::Camera::main()->transform().SetPositionAndRotation(stage.EndPoint->transform().position() + glm::vec3(0, 9, -3),
+                                                            engine::Euler(70.0f, 0.0f, 0.0f));
   const engine::PixelImage image = Draw(3, "battle.png");
   ASSERT_FALSE(stage.EndPoint->EnemiesInside.empty());
   const glm::u8vec4 enemy = At(image, Chest(*stage.EndPoint->EnemiesInside.back()));

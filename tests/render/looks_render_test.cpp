@@ -146,7 +146,7 @@ TEST_F(LooksRenderTest, SoldiersEnemiesAndTheStageReadFromTheGameCamera) {
   EXPECT_GT(red.r, red.g + 40) << "the boss is red";
   EXPECT_LT(red.r, At(image, enemies_[0].chest->position()).r) << "and darker than a weak enemy";
 
-  const glm::u8vec4 road = At(image, {1.5f, 0, 3});
+  const glm::u8vec4 road = At(image, {1.5f, 0, 10});  // clear of the figures
   const glm::u8vec4 meadow = At(image, {-8, -0.3f, 30});
   EXPECT_GT(road.r, meadow.r + 40) << "the road stands out of the grass";
   EXPECT_GT(meadow.g, meadow.r + 30) << "the grass";

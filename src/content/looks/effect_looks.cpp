@@ -2,6 +2,7 @@
 
 #include "content/looks/ground_layers.h"
 #include "content/looks/mesh_part.h"
+#include "content/looks/unit_models.h"
 #include "platform/core/world.h"
 
 namespace tt {
@@ -9,8 +10,11 @@ namespace tt {
 engine::GameObject& BuildBloodMark(engine::GameObject& root) {
   engine::GameObject& blood = root.world().CreateGameObject("Blood", &root.transform());
   const glm::vec4 dark = Rgb(125, 8, 14);
-  AddPart(blood, "Splash", engine::Mesh::Cylinder, {{0, ground::kBloodTop / 2, 0}, {0.42f, ground::kBloodTop / 2, 0.36f}, {}}, dark);
-  AddPart(blood, "Drop", engine::Mesh::Cylinder, {{0.2f, ground::kBloodTop / 2, 0.12f}, {0.14f, ground::kBloodTop / 2, 0.14f}, {}}, dark);
+  // Drawn for a level-0 figure, spread on the ground as wide as figures are drawn.
+  const float m = kFigureMagnification;
+  const float half = ground::kBloodTop / 2;
+  AddPart(blood, "Splash", engine::Mesh::Cylinder, {{0, half, 0}, {0.42f * m, half, 0.36f * m}, {}}, dark);
+  AddPart(blood, "Drop", engine::Mesh::Cylinder, {{0.2f * m, half, 0.12f * m}, {0.14f * m, half, 0.14f * m}, {}}, dark);
   blood.SetActive(false);
   return blood;
 }
@@ -22,10 +26,12 @@ void SetUpDieParticle(engine::ParticleSystem& particles) {
   particles.rateOverTime = 0;
   particles.bursts = {{0, 16}};
   particles.lifetime = 0.45f;
-  particles.startSpeed = {1.2f, 2.6f};
+  // Sized for a level-0 figure as it is drawn.
+  const float m = kFigureMagnification;
+  particles.startSpeed = {1.2f * m, 2.6f * m};
   particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 6;
-  particles.startSize = 0.11f;
+  particles.gravity = 6 * m;
+  particles.startSize = 0.11f * m;
   particles.sizeOverLife = {1, 0.35f};
   particles.startColor = {1, 1, 1, 1};
   particles.endColor = {0.85f, 0.05f, 0.08f, 1};

@@ -8,5 +8,6 @@ inline constexpr float kPadTop = 0.004f;
 inline constexpr float kRouteTop = 0.006f;
 inline constexpr float kIndicatorTop = 0.007f;
 inline constexpr float kBloodTop = 0.008f;
+inline constexpr float kGlowTop = 0.009f;  // under a strong soldier's feet
 
 }  // namespace tt::ground

@@ -1,5 +1,6 @@
 #include "content/looks/stickman_builder.h"
 
+#include "content/looks/ground_layers.h"
 #include "content/looks/mesh_part.h"
 #include "content/looks/shadow_switch.h"
 #include "content/looks/stickman_clips.h"
@@ -27,6 +28,40 @@ glm::vec3 TorsoScale(Mesh mesh) {
   // A capsule is 2 tall at scale 1; a box 1.
   const glm::vec3 size = stickman::kTorsoSize;
   return mesh == Mesh::Capsule ? glm::vec3(size.x, size.y / 2, size.z) : size;
+}
+
+// Over the shoulders, on the chest so they stay put while the arms swing.
+void AddShoulderPads(engine::Transform& chest, glm::vec4 color) {
+  const glm::vec3 shoulder = stickman::kShoulderFromChest;
+  for (const float side : {-1.0f, 1.0f}) {
+    AddPart(chest.gameObject(), "ShoulderPad", Mesh::Sphere,
+            {{side * shoulder.x, shoulder.y + 0.008f, 0}, {0.075f, 0.042f, 0.08f}, {}}, color);
+  }
+}
+
+// Poles rising from behind the back past the head, each with its cloth turned outwards; off the
+// middle of the back, where a shirt shows its mark to the camera behind the army.
+void AddBanners(engine::Transform& chest, int count, glm::vec4 cloth) {
+  constexpr float kBehind = -0.085f;
+  constexpr float kPoleTop = 0.33f;
+  constexpr float kPoleBottom = -0.05f;
+  const float sides[] = {-1.0f, 1.0f};
+  for (int i = 0; i < count; ++i) {
+    const float side = count == 1 ? -1.0f : sides[i];
+    const glm::vec3 foot(side * 0.045f, kPoleBottom, kBehind);
+    const float length = kPoleTop - kPoleBottom;
+    AddPart(chest.gameObject(), "BannerPole", Mesh::Cylinder, {foot + glm::vec3(0, length / 2, 0), {0.014f, length / 2, 0.014f}, {}},
+            Rgb(235, 235, 240));
+    AddPart(chest.gameObject(), "BannerCloth", Mesh::Box,
+            {{foot.x + side * 0.055f, kPoleTop - 0.045f, kBehind}, {0.1f, 0.075f, 0.008f}, {}}, cloth);
+  }
+}
+
+// A thin disc lying on the ground whatever the figure's scale, wider than the figure's shadow.
+void AddGlow(engine::GameObject& visual, float scale, glm::vec4 color) {
+  constexpr float kHalfThickness = 0.0004f;
+  AddPart(visual, "Glow", Mesh::Cylinder,
+          {{0, (ground::kGlowTop - kHalfThickness) / scale, 0}, {0.36f, kHalfThickness / scale, 0.36f}, {}}, color);
 }
 
 }  // namespace
@@ -61,6 +96,12 @@ StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look) {
   engine::Transform& armR = AddBone(chest.gameObject(), "ArmR", shoulder);
   AddLimb(armR, stickman::kArmLength, arm, look.body);
   engine::Transform& hand = AddBone(armR.gameObject(), "Hand", {0, -stickman::kArmLength, 0});
+  if (look.shoulderPads) AddShoulderPads(chest, *look.shoulderPads);
+  if (look.belt) {
+    AddPart(chest.gameObject(), "Belt", Mesh::Box, {{0, -stickman::kTorsoSize.y / 2 - 0.005f, 0}, {0.13f, 0.03f, 0.095f}, {}}, *look.belt);
+  }
+  AddBanners(chest, look.banners, look.bannerCloth);
+  if (look.glow) AddGlow(visual, look.scale, *look.glow);
 
   engine::GameObject& shadow = world.CreateGameObject("Shadow", &root.transform());
   shadow.AddComponent<ShadowSwitch>(torso);

@@ -21,8 +21,9 @@ struct StickmanRig {
   engine::GameObject* shadow;  // the blob shadow while active
 };
 
-// What tells one stickman from another. Six meshes whatever the look: head, torso, two arms,
-// two legs; an armoured chest and a shield change the kind of a part, not their number.
+// What tells one stickman from another. Six body meshes whatever the look: head, torso, two
+// arms, two legs; an armoured chest and a shield change the kind of a part, not their number.
+// The extras add meshes of their own, each clear of the bones the shop's skins are worn on.
 struct StickmanLook {
   float scale = 1;  // of the 0.5-unit level-0 rig
   glm::vec4 body{1};
@@ -30,6 +31,11 @@ struct StickmanLook {
   engine::Mesh torso = engine::Mesh::Capsule;  // a Box reads as a breastplate
   float limbThickness = 1;
   std::optional<glm::vec4> shield;  // the left arm carries a round shield instead of hanging bare
+  std::optional<glm::vec4> shoulderPads;  // a rounded pad over each shoulder
+  std::optional<glm::vec4> belt;          // round the waist, under a shirt's hem
+  std::optional<glm::vec4> glow;          // a bright disc on the ground around the feet
+  int banners = 0;                        // pennants on poles over the back: 0, 1 or 2
+  glm::vec4 bannerCloth{1};
 };
 
 // Builds "Visual" (the animated model) and "Shadow" under `root`, feet at root's origin,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -49,13 +50,16 @@ class UnitModelsTest : public ::testing::Test {
   engine::World world;
 };
 
-TEST_F(UnitModelsTest, EveryFigureIsSixMeshesCastingOneShadowWithTheBonesItsClipsAnimate) {
+TEST_F(UnitModelsTest, EveryFigureIsSixBodyMeshesCastingOneShadowWithTheBonesItsClipsAnimate) {
   std::vector<Figure> figures;
   for (int level = 0; level < kSoldierLevels; ++level) figures.push_back(Soldier(level));
   for (const int power : {0, 1, 40, 900, 100000}) figures.push_back(Enemy(power));
   for (const Figure& figure : figures) {
     SCOPED_TRACE(figure.root->name() + " " + std::to_string(&figure - figures.data()));
-    EXPECT_EQ(Renderers(*figure.root).size(), 6u);
+    const bool plain = figure.root->name() == "Enemy" || &figure == figures.data();
+    if (plain) {
+      EXPECT_EQ(Renderers(*figure.root).size(), 6u) << "enemies and recruits wear no extras";
+    }
     EXPECT_EQ(Casters(*figure.root), 1);
     EXPECT_EQ(figure.rig.visual->name(), "Visual");
     EXPECT_EQ(figure.rig.shadow->name(), "Shadow");
@@ -80,17 +84,47 @@ TEST_F(UnitModelsTest, HidingTheShadowObjectTakesTheBlobShadowAwayAndShowingItBr
   EXPECT_EQ(Casters(*soldier.root), 1);
 }
 
-TEST_F(UnitModelsTest, SoldiersStartHalfAUnitTallAndGrowWithTheirLevel) {
+TEST_F(UnitModelsTest, SoldiersAreDrawnLargerThanTheirBodiesAndEachLevelIsClearlyBiggerAndRicher) {
   float below = 0;
+  std::size_t meshesBelow = 0;
   for (int level = 0; level < kSoldierLevels; ++level) {
-    const float height = Height(Soldier(level).rig);
+    SCOPED_TRACE(level);
+    const Figure soldier = Soldier(level);
+    const float height = Height(soldier.rig);
     if (level == 0) {
-      EXPECT_NEAR(height, 0.5f, 0.03f);
+      EXPECT_NEAR(height, 0.5f * kFigureMagnification, 0.03f * kFigureMagnification);
     }
-    EXPECT_GT(height, below * 1.05f) << "level " << level;
+    EXPECT_GT(height, below * 1.12f) << "a merge must read as a gain";
+    EXPECT_GT(Renderers(*soldier.root).size(), meshesBelow) << "one extra more than the level below";
+    EXPECT_LT(SoldierBodyHeight(level), height / 2) << "the body that collides stays small";
+    if (level > 0) {
+      EXPECT_GT(SoldierBodyHeight(level), SoldierBodyHeight(level - 1));
+    }
     below = height;
+    meshesBelow = Renderers(*soldier.root).size();
   }
-  EXPECT_GT(below, 0.8f) << "the top level stands out in a crowd";
+  EXPECT_GT(below, 2 * Height(Soldier(0).rig)) << "the top level stands out in a crowd";
+}
+
+// The shop's skins sit on the head, the chest and the hand: no extra of a level may take one of
+// those places, or a skin would hide in it or poke through it.
+TEST_F(UnitModelsTest, NoLevelsExtraHangsOnTheBonesTheSkinsAreWornOn) {
+  for (int level = 0; level < kSoldierLevels; ++level) {
+    SCOPED_TRACE(level);
+    const Figure soldier = Soldier(level);
+    for (engine::Transform* bone : {soldier.rig.head, soldier.rig.hand}) {
+      std::vector<engine::MeshRenderer*> parts;
+      bone->gameObject().GetComponentsInChildren(parts, true);
+      EXPECT_LE(parts.size(), 1u) << bone->gameObject().name() << " holds its own mesh at most";
+    }
+    for (int i = 0; i < soldier.rig.chest->childCount(); ++i) {
+      const engine::Transform& part = soldier.rig.chest->GetChild(i);
+      if (!part.gameObject().GetComponent<engine::MeshRenderer>() || part.gameObject().name() == "Torso") continue;
+      const glm::vec3 at = part.localPosition();
+      const bool overTheShirt = std::abs(at.x) < 0.03f && std::abs(at.y) < stickman::kTorsoSize.y / 2;
+      EXPECT_FALSE(overTheShirt) << part.gameObject().name() << " covers the middle of the chest";
+    }
+  }
 }
 
 TEST_F(UnitModelsTest, SoldierLevelsOutsideTheSixAreRefused) {
