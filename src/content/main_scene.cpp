@@ -15,6 +15,7 @@
 #include "content/skin_icons.h"
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
+#include "content/stage_celebration.h"
 #include "content/stage_template.h"
 #include "content/yardstick_template.h"
 #include "content/looks/stage_looks.h"
@@ -98,6 +99,7 @@ void BuildEnviroController(engine::World& world) {
     piece.transform().SetPosition(StageOrigin(i));
     BuildGroundPiece(piece, kStageStride);
     enviro.StageVisuals.emplace_back(piece);
+    enviro.StagesElements.push_back(BuildStageCelebration(piece));
   }
   enviro.YardstickVisual = BuildYardstick(world);
 }

@@ -13,8 +13,11 @@ namespace tt {
 void BuildStartingPointLook(engine::GameObject& root);
 // A stone pad under a gate the soldiers gather in: two posts and a beam across the far side.
 void BuildTowerLook(engine::GameObject& root);
-// A wider dark-red arena with the enemy's banners at its back.
+// A wider dark-red arena; its banners are the scenery's (BuildStageBannerLook).
 void BuildEnemyPlatformLook(engine::GameObject& root);
+// A tall flag with its pole's foot at root's origin and its cloth flying towards `side` (+1: +x),
+// readable from the far end of a stage: the enemy's dark red, or the army's blue once won.
+void BuildStageBannerLook(engine::GameObject& root, bool player, float side);
 // A bright ring around a point, for while it is part of the route being drawn.
 void BuildSelectedIndicator(engine::GameObject& root);
 
