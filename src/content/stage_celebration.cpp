@@ -13,7 +13,7 @@ namespace {
 // Either side of the enemy group's pad, clear of where it fights; the cloths fly outwards.
 constexpr float kBannerX = 2.25f;
 constexpr float kBannerZ = 0.5f;
-constexpr float kBannerTop = 2.0f;
+constexpr float kBannerTop = 2.1f;
 
 engine::GameObject& Banner(engine::GameObject& base, const char* name, bool player, float side) {
   engine::GameObject& banner = base.world().CreateGameObject(name, &base.transform());

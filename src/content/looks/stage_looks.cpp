@@ -55,8 +55,8 @@ void BuildTowerLook(engine::GameObject& root) {
 void BuildEnemyPlatformLook(engine::GameObject& root) { AddPad(root, 3.2f, Rgb(115, 18, 24), Rgb(170, 48, 48)); }
 
 void BuildStageBannerLook(engine::GameObject& root, bool player, float side) {
-  constexpr float kHeight = 2.0f;
-  constexpr glm::vec2 kCloth(1.05f, 0.75f);
+  constexpr float kHeight = 2.1f;
+  constexpr glm::vec2 kCloth(1.25f, 0.85f);
   const glm::vec4 pole = player ? Rgb(235, 235, 240) : Rgb(60, 30, 30);
   const glm::vec4 cloth = player ? Rgb(40, 100, 235) : Rgb(230, 40, 40);
   const glm::vec4 stripe = player ? Rgb(245, 248, 255) : Rgb(95, 12, 18);
