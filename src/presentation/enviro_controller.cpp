@@ -33,7 +33,15 @@ void EnviroController::OnDisable() {
 }
 
 void EnviroController::OnGameStateChange(GameState gameState, GameState) {
-  if (gameState != GameState::PreGameplay) return;
+  if (gameState == GameState::PreGameplay) LowerBanners();
+}
+
+void EnviroController::ShowNewLevel(std::size_t stages) {
+  LowerBanners();
+  ShowStages(stages);
+}
+
+void EnviroController::LowerBanners() {
   // A celebration still under way belongs to the level that is gone.
   StopAllRoutines();
   for (const EnviroElements& stage : StagesElements) {

@@ -41,9 +41,9 @@ class EnviroController : public engine::Component {
   void OnGameStateChange(GameState gameState, GameState previousGameState);
   // Lays the scenery out for the current level's stages.
   void SetupEnviro();
-  // Shows the ground pieces of `stages` stages and puts the yardstick one stride past the last
-  // stage's, at z = 25 x `stages`.
-  void ShowStages(std::size_t stages);
+  // A level just built, shown before play is prepared (behind the menu): its stages, the
+  // yardstick out of the way, and every banner the enemy's.
+  void ShowNewLevel(std::size_t stages);
   // Stage `stage` won, on game time: its particles start, 0.3 s later its banners turn the
   // player's, 0.3 s after that the particles go off. A stage without an entry has none.
   engine::Routine StageWinEffect(int stage);
@@ -51,6 +51,12 @@ class EnviroController : public engine::Component {
   void OnStageWin(int stage);
 
  private:
+  // Shows the ground pieces of `stages` stages and puts the yardstick one stride past the last
+  // stage's, at z = 25 x `stages`.
+  void ShowStages(std::size_t stages);
+  // Every banner the enemy's and every burst off, ending a celebration under way.
+  void LowerBanners();
+
   static inline engine::Ref<EnviroController> _instance;
 };
 

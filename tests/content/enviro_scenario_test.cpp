@@ -127,13 +127,14 @@ TEST_F(EnviroScenario, EachLevelShowsItsStagesAndKeepsTheYardstickRowOutOfTheFir
 }
 
 // The level's own stage outcome raises the player's banners over the stage it wins, whether
-// another stage follows or it is the last; a restart lowers them.
-TEST_F(EnviroScenario, AWonStageRaisesThePlayersBannersAndARestartLowersThem) {
+// another stage follows or it is the last; a restart, or the menu's next level, lowers them.
+TEST_F(EnviroScenario, AWonStageRaisesThePlayersBannersAndTheNextStartLowersThem) {
   struct Row {
     int level;
     const char* after;
+    bool toMenu;  // else a restart
   };
-  const Row rows[] = {{5, "the next stage"}, {0, "the level's win"}};
+  const Row rows[] = {{5, "the next stage", false}, {0, "the level's win", false}, {5, "the menu", true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.after);
     ShowLevel(row.level);
@@ -151,9 +152,14 @@ TEST_F(EnviroScenario, AWonStageRaisesThePlayersBannersAndARestartLowersThem) {
     }
     Step(90);  // the level's own sequences are over: the next stage taken, or the level won
     EXPECT_EQ(level->StageNumber, row.level == 0 ? 0 : 1);
-    game->RestartLevel();
-    Step(3);
-    ASSERT_EQ(game->GameState(), GameState::Gameplay);
+    if (row.toMenu) {
+      ShowLevel(row.level + 1);
+      ASSERT_EQ(game->GameState(), GameState::Menu);
+    } else {
+      game->RestartLevel();
+      Step(3);
+      ASSERT_EQ(game->GameState(), GameState::Gameplay);
+    }
     EXPECT_TRUE(BannersWon(0, false));
   }
 }
