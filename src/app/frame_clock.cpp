@@ -24,7 +24,7 @@ float FrameClock::NextFrame() {
   const Clock::time_point start = Clock::now();
   const std::chrono::duration<float> length = start - last_;
   last_ = start;
-  return length.count();
+  return pacing_ == Pacing::FixedPaced ? kFrameSeconds : length.count();
 }
 
 }  // namespace tt

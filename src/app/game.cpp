@@ -27,6 +27,16 @@ std::filesystem::path ResourceFolder() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
 }
 
+// Headless runs and recordings step by a fixed 1/60 s: a recording then plays at the game's own
+// pace however long each picture takes to save, and shows the same game a headless run plays. A
+// person playing while recording still gets frames no faster than the wall clock's.
+bool FixedFrames(const Options& options) { return options.headless || options.record.has_value(); }
+
+FrameClock::Pacing Pacing(const Options& options) {
+  if (!FixedFrames(options)) return FrameClock::Pacing::RealTime;
+  return options.headless || options.autoplay ? FrameClock::Pacing::Fixed : FrameClock::Pacing::FixedPaced;
+}
+
 glm::ivec2 ScreenSize(const Options& options) {
   return options.window ? glm::ivec2(options.window->width, options.window->height) : engine::Screen::kDefaultSize;
 }
@@ -50,8 +60,8 @@ Game::Game(const Options& options)
                 {.remoteConfigSource = options.remoteConfig.value_or(""),
                  .adFill = options.ads.value_or(engine::AdFill::Fill),
                  .personAtScreen = !options.headless && !options.autoplay}),
-      clock_(options.headless ? FrameClock::Pacing::Fixed : FrameClock::Pacing::RealTime) {
-  world_.SetWaitsForWork(options.headless);
+      clock_(Pacing(options)) {
+  world_.SetWaitsForWork(FixedFrames(options));
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
   // A download whose server hangs up must fail as a write error, not end the game.
@@ -65,6 +75,7 @@ Game::Game(const Options& options)
     engine::Renderer& renderer = world_.system<engine::Renderer>();
     renderer.AttachWindow(*window_);
     renderer.SetUiDrawList(&ui.drawList());
+    if (options.record) recorder_.emplace(*options.record, options.recordEvery.value_or(kDefaultRecordEvery));
   } else {
     // Cameras still map points as a window of this size would.
     world_.system<engine::Screen>().SetSize(ScreenSize(options));
@@ -102,11 +113,13 @@ void Game::RunFrame() {
   const float seconds = clock_.NextFrame();
   if (window_) window_->PumpEvents(world_);
   world_.Step(seconds);
+  if (recorder_) recorder_->AfterFrame(world_.system<engine::Renderer>(), world_.time().frameCount());
   if (window_) window_->Present();
 }
 
 void Game::Quit() {
   if (screenshot_ && window_) SaveScreenshot();
+  if (recorder_) recorder_->Finish();
   world_.NotifyApplicationQuit();
   engine::log::Info(engine::Format("Quit after {0} frames", world_.time().frameCount()));
 }

@@ -8,6 +8,7 @@
 #include "app/autoplay/autoplay.h"
 #include "app/consent_answer.h"
 #include "app/frame_clock.h"
+#include "app/frame_recorder.h"
 #include "app/options/options.h"
 #include "platform/core/application.h"
 #include "platform/core/world.h"
@@ -18,7 +19,8 @@
 namespace tt {
 
 // One run of the game: the window (unless headless), the world, the application context with its services, and when to
-// stop. Throws std::runtime_error when the data folder cannot be made or the window cannot open.
+// stop. Throws std::runtime_error when the data folder cannot be made, the window cannot open or the --record folder
+// cannot be written.
 class Game {
  public:
   explicit Game(const Options& options);
@@ -44,6 +46,7 @@ class Game {
   engine::Services services_;
   std::optional<ConsentAnswer> consent_;
   std::optional<Autoplay> autoplay_;
+  std::optional<FrameRecorder> recorder_;
   FrameClock clock_;
   bool cleared_ = false;  // --clear-all-game-files: nothing to run
   bool autoplayDone_ = false;  // --autoplay has played its levels

@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/cheat_panel.h"
+#include "content/dynamic_resolution.h"
 #include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
@@ -35,6 +36,9 @@
 #include "platform/core/transform.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_manager.h"
+#include "presentation/camera_offset_manager.h"
+#include "presentation/camera_shake.h"
+#include "presentation/screen_flash.h"
 #include "presentation/effects_manager.h"
 #include "presentation/haptics_manager.h"
 #include "platform/core/world.h"
@@ -43,6 +47,9 @@
 #include "platform/render/camera_impulse_source.h"
 #include "presentation/enviro_controller.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "units/pool_manager.h"
 
@@ -88,6 +95,30 @@ void BuildCamera(engine::World& world) {
   manager.Camera = camera;
   manager.CameraHolder = holder;
   world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
+  eye.AddComponent<CameraOffsetManager>();
+  // Seen from the army 12 units away, a normal shake moves it by up to 10 px at 540 x 960, a
+  // small one by up to 3 px; a run of heavy kills keeps one shake going, never a stronger one.
+  CameraShake& shake = eye.AddComponent<CameraShake>();
+  shake.Amplitude = 0.15f;
+  shake.Duration = 0.25f;
+  shake.ShakeRate = 0.035f;
+  shake.SmallShakeAmplitude = 0.05f;
+  shake.SmallShakeDuration = 0.12f;
+  shake.SmallShakeShakeRate = 0.04f;
+}
+
+// The white flash of a heavy hit: one overlay over the scene and its labels, under the screens.
+void BuildScreenFlash(engine::World& world) {
+  constexpr int kSortingOrder = 5;
+  engine::GameObject& object = world.CreateGameObject("ScreenFlash");
+  object.AddComponent<engine::Canvas>().SetSortingOrder(kSortingOrder);
+  engine::GameObject& overlay = world.CreateGameObject("Overlay", &object.transform());
+  engine::RectTransform& rect = overlay.AddComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  engine::Image& image = overlay.AddComponent<engine::Image>();
+  image.SetRaycastTarget(false);
+  object.AddComponent<ScreenFlash>().Overlay = image;
 }
 
 // Three stages and a boss stage at most; the ground pieces join into one road.
@@ -176,9 +207,11 @@ void BuildMainScene(engine::World& world) {
   world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = LoadStageTemplates();
   BuildEnviroController(world);
   BuildCamera(world);
+  BuildScreenFlash(world);
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
+  BuildDynamicResolution(world);
   LoadSkinIcons(world.system<engine::UiSystem>().pictures());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   GuiMenuPanel& menu = BuildMenuScreen(world, gui);

@@ -9,6 +9,7 @@
 #include "platform/tween/tweens.h"
 #include "presentation/death_feedback.h"
 #include "presentation/haptics_manager.h"
+#include "presentation/kill_shake.h"
 #include "units/character_ragdoll.h"
 #include "units/player_unit.h"
 #include "units/yardstick_controller.h"
@@ -56,6 +57,7 @@ void YardstickEnemyUnit::EnableDieVisuals() {
   const glm::vec3 side = LeftForce ? glm::vec3(-1, 0, 0) : glm::vec3(1, 0, 0);
   LeftForce = !LeftForce;
   const float force = GameplayConfiguration::instance().YardstickRagdollForces.at(static_cast<std::size_t>(_killedByLevel));
+  PlayKillShake(_killedByLevel);
   if (YardstickController* yardstick = YardstickController::instance()) {
     if (HapticsManager* haptics = HapticsManager::instance()) haptics->PlayImpactVibrations(yardstick->KilledCounter);
     ++yardstick->KilledCounter;

@@ -78,7 +78,9 @@ TEST_F(KilledGameTest, TheSaveStaysWholeAndProgressNeverGoesBack) {
     ASSERT_NO_THROW(saved = Saved());
     ASSERT_TRUE(saved) << "the save is gone";
     EXPECT_GE(saved->Level, last->Level);
-    EXPECT_GE(saved->coins, last->coins);
+    // The bot spends coins in the shop, so the bank may fall; what was earned and bought may not.
+    EXPECT_GE(saved->allCoinsCollected, last->allCoinsCollected);
+    EXPECT_GE(saved->SkinsData().UnlockedItems.size(), last->SkinsData().UnlockedItems.size());
     last = saved;
   }
   EXPECT_GT(killed, 0) << "no run was killed; the delays are too long";

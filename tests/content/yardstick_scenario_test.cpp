@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <vector>
 
 #include "content/main_scene_fixture.h"
 #include "foundation/gameplay_configuration.h"
 #include "level/level_stage_manager.h"
+#include "presentation/camera_shake.h"
+#include "presentation/screen_flash.h"
 #include "units/character_ragdoll.h"
 #include "units/enemy_group_point.h"
 #include "units/enemy_unit.h"
@@ -120,6 +123,28 @@ TEST_F(YardstickScenario, BeatenEnemiesFlyOffRightThenLeftAndAStrongerSoldierRun
   EXPECT_GT(right.BodyParts.front()->transform().position().x, startX[0] + 0.2f);
   EXPECT_LT(left.BodyParts.front()->transform().position().x, startX[1] - 0.2f);
   EXPECT_FALSE(right.BodyParts.front()->isKinematic);
+}
+
+TEST_F(YardstickScenario, ALightKillShakesTheCameraALittleAndAHeavyOneShakesItAndFlashesTheScreen) {
+  CameraShake* shake = CameraShake::instance();
+  ASSERT_NE(shake, nullptr);
+  ScreenFlash* flash = ScreenFlash::instance();
+  ASSERT_NE(flash, nullptr);
+  Touch(*yardstick->Units[0], 2);
+  EXPECT_GT(shake->remainingSmallShakeDuration(), 0.0f);
+  EXPECT_EQ(shake->remainingShakeDuration(), 0.0f);
+  EXPECT_FALSE(flash->IsFlashing());
+  Touch(*yardstick->Units[1], 3);
+  EXPECT_GT(shake->remainingShakeDuration(), 0.0f);
+  EXPECT_TRUE(flash->IsFlashing());
+  const engine::Transform& eye = shake->transform();
+  const glm::vec3 rest = eye.localPosition();
+  Step(2);
+  EXPECT_NE(eye.localPosition(), rest);
+  EXPECT_LE(glm::distance(eye.localPosition(), rest), shake->Amplitude + shake->SmallShakeAmplitude);
+  Step(60);
+  EXPECT_EQ(eye.localPosition(), rest) << "at rest once both have run out";
+  EXPECT_FALSE(flash->IsFlashing());
 }
 
 TEST_F(YardstickScenario, TheArmyRunsIntoTheYardstickAndTheLevelIsWonWithTheMultipliedCoins) {

@@ -32,6 +32,21 @@ TEST_F(CameraManagerTest, GlidesAStageForwardAndSnapsBackForTheNextLevelButNotFo
   EXPECT_EQ(Holder().position(), start);
 }
 
+TEST_F(CameraManagerTest, AFreshStartOfTheLevelSnapsBackAndFollowsNothing) {
+  const glm::vec3 start = Holder().position();
+  StartFromMenu();
+  engine::GameObject& target = world.CreateGameObject("target");
+  target.transform().SetPosition(glm::vec3(3, 0, 20));
+  CameraManager::instance()->FollowTarget = target;
+  Step(30);
+  ASSERT_NE(Holder().position(), start);
+  game->RestartLevel();
+  ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::PreGameplay; }, 3));
+  ASSERT_TRUE(StepUntil([&] { return game->GameState() == GameState::Gameplay; }, 3));
+  EXPECT_EQ(Holder().position(), start);
+  EXPECT_FALSE(CameraManager::instance()->FollowTarget);
+}
+
 TEST_F(CameraManagerTest, FollowsItsTargetOnTheGroundAndStopsWhenItGoes) {
   StartFromMenu();
   const glm::vec3 start = Holder().position();

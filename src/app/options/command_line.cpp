@@ -88,7 +88,7 @@ struct OptionEntry {
   void (*apply)(Options& options, std::string_view name, std::string_view value);
 };
 
-const std::array<OptionEntry, 14> kOptions{{
+const std::array<OptionEntry, 16> kOptions{{
     {"--headless", "", "run without a window, one fixed 1/60 s step per frame, as fast as possible",
      [](Options& o, std::string_view, std::string_view) { o.headless = true; }},
     {"--data-dir", "DIR", "keep saves and settings in DIR instead of the user's data folder",
@@ -129,6 +129,10 @@ const std::array<OptionEntry, 14> kOptions{{
        if (!level) RejectValue(name, value, Alternatives(kLogLevels));
        o.logLevel = *level;
      }},
+    {"--record", "DIR", "save the window as numbered PNG pictures, DIR/frame_000001.png and on, stepping the game by a fixed 1/60 s per frame",
+     [](Options& o, std::string_view, std::string_view value) { o.record = value; }},
+    {"--record-every", "N", "with --record, save every Nth frame; 2 by default, 30 pictures per second of play",
+     [](Options& o, std::string_view name, std::string_view value) { o.recordEvery = ReadPositive<int>(name, value); }},
     {"--help", "", "show this help and exit", [](Options& o, std::string_view, std::string_view) { o.help = true; }},
 }};
 
@@ -164,6 +168,8 @@ Options ParseCommandLine(std::span<const std::string_view> arguments) {
     }
     entry.apply(options, entry.name, value);
   }
+  if (options.record && options.headless) throw CommandLineError("option '--record' needs a window: drop '--headless'");
+  if (options.recordEvery && !options.record) throw CommandLineError("option '--record-every' needs '--record'");
   return options;
 }
 

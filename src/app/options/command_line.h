@@ -18,7 +18,7 @@ class CommandLineError : public std::runtime_error {
 // Reads the arguments after the program name. Every option takes "--name value" or "--name=value";
 // a value after a space may not start with "--", so a forgotten value is not mistaken for the next
 // option. Throws CommandLineError for an unknown option or argument, a missing or unexpected value,
-// a value out of range and an option given twice.
+// a value out of range, an option given twice and options that do not go together.
 Options ParseCommandLine(std::span<const std::string_view> arguments);
 
 // The --help text, ending in a newline.

@@ -20,6 +20,9 @@ struct WindowSize {
 // The answer to the consent prompt, given up front for unattended runs.
 enum class Consent { Agree, Decline };
 
+// Every second frame makes 30 pictures per second of game time.
+inline constexpr int kDefaultRecordEvery = 2;
+
 // What the command line asked for. An empty optional means the option was not given.
 struct Options {
   bool help = false;
@@ -36,6 +39,8 @@ struct Options {
   std::optional<engine::AdFill> ads{};
   std::optional<int> autoplay{};
   engine::LogLevel logLevel = engine::LogLevel::Info;
+  std::optional<std::filesystem::path> record{};
+  std::optional<int> recordEvery{};
 
   bool operator==(const Options&) const = default;
 };

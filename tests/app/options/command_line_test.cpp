@@ -42,6 +42,8 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
       {{"--log-level", "debug"}, {.logLevel = LogLevel::Debug}},
       {{"--log-level=off"}, {.logLevel = LogLevel::Off}},
       {{"--help"}, {.help = true}},
+      {{"--record", "frames"}, {.record = "frames"}},
+      {{"--record=/tmp/r", "--record-every", "4"}, {.record = "/tmp/r", .recordEvery = 4}},
       // A value that looks like a negative number is still a value.
       {{"--screenshot", "-"}, {.screenshot = "-"}},
       {{"--headless", "--frames", "120", "--data-dir", "d", "--seed=7"},
@@ -98,6 +100,11 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
       {{"--consent", "yes"}, "invalid value 'yes' for '--consent': expected agree or decline"},
       {{"--ads", "none"}, "invalid value 'none' for '--ads': expected fill, nofill, dismiss or fail"},
       {{"--log-level", "INFO"}, "invalid value 'INFO' for '--log-level': expected debug, info, warning, error or off"},
+      {{"--record", "r", "--record-every", "0"}, "invalid value '0' for '--record-every': expected a positive whole number"},
+      {{"--record", "r", "--record-every=two"}, "invalid value 'two' for '--record-every': expected a positive whole number"},
+      {{"--record"}, "option '--record' needs a value"},
+      {{"--headless", "--record", "r"}, "option '--record' needs a window: drop '--headless'"},
+      {{"--record-every", "3"}, "option '--record-every' needs '--record'"},
   };
   for (const BadCase& c : cases) {
     const std::string line = testing::PrintToString(c.arguments);
