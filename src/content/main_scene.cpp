@@ -16,6 +16,7 @@
 #include "content/skin_icons.h"
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
+#include "content/stage_celebration.h"
 #include "content/stage_template.h"
 #include "content/yardstick_template.h"
 #include "content/looks/stage_looks.h"
@@ -148,6 +149,7 @@ engine::GameObject& BuildEnviroController(engine::World& world) {
     piece.transform().SetPosition(StageOrigin(i));
     BuildGroundPiece(piece, kStageStride);
     enviro.StageVisuals.emplace_back(piece);
+    enviro.StagesElements.push_back(BuildStageCelebration(piece));
   }
   enviro.YardstickVisual = BuildYardstick(world);
   return *enviro.YardstickVisual;

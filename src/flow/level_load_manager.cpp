@@ -9,6 +9,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
+#include "presentation/enviro_controller.h"
 
 namespace tt {
 
@@ -38,6 +39,8 @@ void LevelLoadManager::LoadLevel(int levelNumber) {
     if (found == StageTemplates.end()) throw std::runtime_error("No stage template named " + stage.Stage);
     world().Instantiate(found->second, &level.LevelContainer->transform(), stage.Position, glm::quat(1, 0, 0, 0));
   }
+  // The menu shows the level before play is prepared: its own scenery, unwon, the yardstick out of the way.
+  if (EnviroController* enviro = EnviroController::instance()) enviro->ShowNewLevel(stages.size());
 }
 
 }  // namespace tt

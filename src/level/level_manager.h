@@ -90,6 +90,8 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
  private:
   // The marching loop of the audio manager, when the scene has one.
   static void MarchingSound(bool on);
+  // The scenery's banners and burst for the stage just won, when the scene has them.
+  void CelebrateStage() const;
   void SetUpLevel();
   void SpawnIntoStart(int level, int powerLevel);
   void SpawnIntoStart(int level);

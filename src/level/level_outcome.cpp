@@ -13,6 +13,7 @@
 #include "level/level_stage_manager.h"
 #include "level/stage_layout.h"
 #include "presentation/camera_manager.h"
+#include "presentation/enviro_controller.h"
 #include "ui/gameplay_menu_panel.h"
 #include "presentation/haptics_manager.h"
 #include "units/enemy_group_point.h"
@@ -38,6 +39,7 @@ void LevelManager::OnStageCompleted() {
     StartRoutine(StageWinSequence());
     return;
   }
+  CelebrateStage();
   // The very first level has no yardstick: its last stage wins it.
   if (GameManager::instance()->Progress.Level <= 0) {
     State = LevelState::StageChange;
@@ -50,7 +52,12 @@ void LevelManager::OnStageCompleted() {
   Messenger<>::Broadcast(Message::OnYardstickStart);
 }
 
+void LevelManager::CelebrateStage() const {
+  if (EnviroController* enviro = EnviroController::instance()) enviro->OnStageWin(StageNumber);
+}
+
 engine::Routine LevelManager::StageWinSequence() {
+  CelebrateStage();
   co_await engine::Seconds(1.0f);
   CurrentStage().EndPoint->CurentStage = false;
   ++StageNumber;

@@ -50,7 +50,10 @@ void YardstickController::OnDisable() {
   Messenger<>::RemoveListener(Message::RemoteConfigsLoaded, this, &YardstickController::OnRemoteConfigLoaded);
 }
 
-void YardstickController::OnRemoteConfigLoaded() { _maxMultiplier = RemoteConfig::GetInt(RemoteConfig::EndOfLevelMultiplier); }
+void YardstickController::OnRemoteConfigLoaded() {
+  _maxMultiplier = RemoteConfig::GetInt(RemoteConfig::EndOfLevelMultiplier);
+  ShowMultipliers();
+}
 
 void YardstickController::OnGameStateChange(GameState gameState, GameState) {
   if (gameState != GameState::PreGameplay) return;
@@ -78,7 +81,10 @@ void YardstickController::ResetYardstick() {
     Units[k] = CreateUnit(k);
   }
   for (std::size_t k = 0; k < Units.size() && k < PowerLevels.size(); ++k) Units[k]->PowerLevel = PowerLevels[k];
+  ShowMultipliers();
+}
 
+void YardstickController::ShowMultipliers() {
   const std::size_t n = Segments.size();
   Multipliers.resize(std::max(Multipliers.size(), n));
   for (std::size_t k = 0; k < n; ++k)
@@ -138,11 +144,10 @@ void YardstickController::Setup() {
   for (std::size_t k = 0; k < Segments.size(); ++k) {
     engine::GameObject& segment = *Segments[k];
     segment.transform().SetLocalPosition(kLabelHeight + kForward * static_cast<float>(k) * PositionAdd);
-    if (engine::Text* label = segment.GetComponentInChildren<engine::Text>(true)) {
-      MultiplierTexts[k] = *label;
-      if (k < Multipliers.size()) label->SetText(MultiplierLabel(Multipliers[k]));
-    }
+    if (engine::Text* label = segment.GetComponentInChildren<engine::Text>(true)) MultiplierTexts[k] = *label;
   }
+  // Labelled from the start once the last multiplier is known, not only when play is prepared.
+  if (RemoteConfig::DataFetched) ShowMultipliers();
   while (UnitsParent->transform().childCount() > 0)
     world().DestroyImmediate(UnitsParent->transform().GetChild(0).gameObject());
   Units.clear();

@@ -67,6 +67,8 @@ class YardstickController : public engine::Component {
   // are no entries.
   std::optional<std::size_t> ReachedSegment(std::size_t count) const;
   YardstickEnemyUnit& CreateUnit(std::size_t index);
+  // The segments' multipliers from the last one's, and their labels in white.
+  void ShowMultipliers();
 
   static inline engine::Ref<YardstickController> _instance;
   float _currentYardstickSpeed = 6.0f;

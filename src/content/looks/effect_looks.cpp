@@ -90,4 +90,43 @@ void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem&
   }
 }
 
+namespace {
+
+// One burst when the object is shown, every particle counted in `count`.
+void SetUpOneBurst(engine::ParticleSystem& particles, int count) {
+  particles.duration = 0.6f;
+  particles.loop = false;
+  particles.playOnAwake = true;
+  particles.rateOverTime = 0;
+  particles.bursts = {{0, count}};
+  particles.maxParticles = count;
+}
+
+}  // namespace
+
+void SetUpConfetti(engine::ParticleSystem& particles) {
+  SetUpOneBurst(particles, 48);
+  particles.lifetime = 0.75f;
+  particles.startSpeed = {5.5f, 9};
+  particles.shape = engine::ParticleShape::Cone;
+  particles.coneAngle = 38;
+  particles.gravity = 11;
+  particles.startSize = 0.3f;
+  particles.sizeOverLife = {1, 0.7f};
+  particles.startColor = {0.2f, 0.45f, 1, 1};
+  particles.endColor = {0.95f, 0.97f, 1, 1};
+}
+
+void SetUpSparks(engine::ParticleSystem& particles) {
+  SetUpOneBurst(particles, 24);
+  particles.lifetime = 0.55f;
+  particles.startSpeed = {2, 4.5f};
+  particles.shape = engine::ParticleShape::Sphere;
+  particles.gravity = 3;
+  particles.startSize = 0.34f;
+  particles.sizeOverLife = {1, 0.2f};
+  particles.startColor = {1, 1, 0.85f, 1};
+  particles.endColor = {1, 0.8f, 0.2f, 0.6f};
+}
+
 }  // namespace tt

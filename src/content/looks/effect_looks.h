@@ -22,4 +22,9 @@ void BuildPerfectParticle(engine::GameObject& root);
 // rise, and larger white glints that drift. They loop and play on their own.
 void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem& glints);
 
+// A won stage's burst, over as soon as it is shown and gone with its object: blue and white
+// confetti thrown up along the system's forward, and golden sparks all round.
+void SetUpConfetti(engine::ParticleSystem& particles);
+void SetUpSparks(engine::ParticleSystem& particles);
+
 }  // namespace tt

@@ -27,10 +27,13 @@ void AddPad(engine::GameObject& root, float diameter, glm::vec4 rim, glm::vec4 m
   AddDisc(root, "Pad", diameter - 0.3f, ground::kPadTop, middle);
 }
 
-// A pole standing on the ground with a cloth hanging from its top towards +x, facing the camera.
-void AddBanner(engine::GameObject& root, glm::vec3 foot, float height, float side, glm::vec4 pole, glm::vec4 cloth) {
-  AddPart(root, "Pole", Mesh::Cylinder, {foot + glm::vec3(0, height / 2, 0), {0.06f, height / 2, 0.06f}, {}}, pole);
-  AddPart(root, "Banner", Mesh::Box, {foot + glm::vec3(side * 0.26f, height - 0.22f, 0), {0.46f, 0.36f, 0.03f}, {}}, cloth);
+// A pole standing on the ground with a cloth hanging from its top towards `side` (+1: +x), facing
+// the camera. `cloth` is its size across and down.
+void AddBanner(engine::GameObject& root, glm::vec3 foot, float height, float side, glm::vec4 pole, glm::vec4 color,
+               glm::vec2 cloth = {0.46f, 0.36f}, float poleWidth = 0.06f) {
+  AddPart(root, "Pole", Mesh::Cylinder, {foot + glm::vec3(0, height / 2, 0), {poleWidth, height / 2, poleWidth}, {}}, pole);
+  AddPart(root, "Banner", Mesh::Box,
+          {foot + glm::vec3(side * (cloth.x / 2 + 0.03f), height - cloth.y / 2 - 0.04f, 0), {cloth.x, cloth.y, 0.03f}, {}}, color);
 }
 
 }  // namespace
@@ -51,11 +54,21 @@ void BuildTowerLook(engine::GameObject& root) {
           Rgb(245, 190, 55));
 }
 
-void BuildEnemyPlatformLook(engine::GameObject& root) {
-  AddPad(root, 3.2f, Rgb(115, 18, 24), Rgb(170, 48, 48));
-  for (const float side : {-1.0f, 1.0f}) {
-    AddBanner(root, {side * 1.55f, 0, 1.35f}, 1.6f, -side, Rgb(60, 30, 30), Rgb(210, 30, 35));
-  }
+void BuildEnemyPlatformLook(engine::GameObject& root) { AddPad(root, 3.2f, Rgb(115, 18, 24), Rgb(170, 48, 48)); }
+
+void BuildStageBannerLook(engine::GameObject& root, bool player, float side) {
+  constexpr float kHeight = 2.1f;
+  constexpr glm::vec2 kCloth(1.25f, 0.85f);
+  const glm::vec4 pole = player ? Rgb(235, 235, 240) : Rgb(60, 30, 30);
+  const glm::vec4 cloth = player ? Rgb(40, 100, 235) : Rgb(230, 40, 40);
+  const glm::vec4 stripe = player ? Rgb(245, 248, 255) : Rgb(95, 12, 18);
+  const glm::vec4 knob = player ? Rgb(255, 205, 60) : Rgb(60, 30, 30);
+  AddBanner(root, {}, kHeight, side, pole, cloth, kCloth, 0.09f);
+  // A band across the cloth, just in front of it, so the flag reads as a flag from afar.
+  const float clothMiddle = kHeight - kCloth.y / 2 - 0.04f;
+  AddPart(root, "Stripe", Mesh::Box,
+          {{side * (kCloth.x / 2 + 0.03f), clothMiddle, -0.02f}, {kCloth.x, kCloth.y * 0.22f, 0.02f}, {}}, stripe);
+  AddPart(root, "Knob", Mesh::Sphere, {{0, kHeight + 0.06f, 0}, glm::vec3(0.2f), {}}, knob);
 }
 
 void BuildSelectedIndicator(engine::GameObject& root) {

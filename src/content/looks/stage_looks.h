@@ -18,8 +18,11 @@ void BuildTowerLook(engine::GameObject& root);
 // The gate's beam, in the tower's space: the middle of its front face, and its length.
 inline constexpr glm::vec3 kGateBeamFront{0, 1.58f, 0.4f};
 inline constexpr float kGateBeamLength = 2.45f;
-// A wider dark-red arena with the enemy's banners at its back.
+// A wider dark-red arena; its banners are the scenery's (BuildStageBannerLook).
 void BuildEnemyPlatformLook(engine::GameObject& root);
+// A tall flag with its pole's foot at root's origin and its cloth flying towards `side` (+1: +x),
+// readable from the far end of a stage: the enemy's dark red, or the army's blue once won.
+void BuildStageBannerLook(engine::GameObject& root, bool player, float side);
 // A bright ring around a point, for while it is part of the route being drawn.
 void BuildSelectedIndicator(engine::GameObject& root);
 
