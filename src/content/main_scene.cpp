@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/cheat_panel.h"
+#include "content/fight_effects_template.h"
 #include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
@@ -177,6 +178,7 @@ void BuildMainScene(engine::World& world) {
   BuildPathInput(world);
   BuildTutorial(world);
   BuildAudio(world);
+  BuildFightEffects(world);
   LoadSkinIcons(world.system<engine::UiSystem>().pictures());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   GuiMenuPanel& menu = BuildMenuScreen(world, gui);
