@@ -8,8 +8,8 @@
 namespace tt {
 namespace {
 
-constexpr float kThrowSpeed = 4.2f;  // world units per second, along the ground
-constexpr float kThrowLift = 3.6f;   // upwards
+constexpr float kThrowSpeed = 5.5f;  // world units per second, along the ground
+constexpr float kThrowLift = 4.0f;   // upwards
 
 // From `from` towards `to` along the ground; `fallback` where they stand on one spot.
 glm::vec3 FlatDirection(glm::vec3 from, glm::vec3 to, glm::vec3 fallback) {
@@ -43,7 +43,11 @@ void FightEffects::Clash(glm::vec3 soldier, float soldierScale, bool soldierDied
   if (enemyDied) Throw(enemy, FlatDirection(soldier, enemy, {0, 0, 1}), enemyHeight, EnemyColor);
 }
 
-void FightEffects::Merge(glm::vec3 at) { Burst(MergeSparks.Get(), at + glm::vec3(0, 0.3f, 0), kMergeSparks); }
+void FightEffects::Merge(glm::vec3 at) {
+  const glm::vec3 middle = at + glm::vec3(0, 0.3f, 0);
+  Burst(MergeSparks.Get(), middle, kMergeSparks);
+  Burst(Flash.Get(), middle, 1);
+}
 
 int FightEffects::flyingFigures() const {
   int flying = 0;

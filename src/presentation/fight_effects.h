@@ -21,7 +21,7 @@ namespace tt {
 class FightEffects : public SingletonBehaviour<FightEffects> {
  public:
   static constexpr int kClashesPerFrame = 6;
-  static constexpr int kSparksPerClash = 14;
+  static constexpr int kSparksPerClash = 18;
   static constexpr int kMergeSparks = 26;
 
   // Sparks in the soldiers' and the enemies' colours, and a white flash between them.
@@ -38,7 +38,7 @@ class FightEffects : public SingletonBehaviour<FightEffects> {
   // scales; whoever died is thrown away from the other.
   void Clash(glm::vec3 soldier, float soldierScale, bool soldierDied, glm::vec3 enemy, float enemyScale,
              bool enemyDied);
-  // Soldiers became one at this point.
+  // Soldiers became one at this point: a flash and golden sparkles.
   void Merge(glm::vec3 at);
 
   int flyingFigures() const;

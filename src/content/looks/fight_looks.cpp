@@ -20,11 +20,11 @@ void SetUpOnDemand(engine::ParticleSystem& particles, int maxParticles) {
 }  // namespace
 
 void SetUpClashSparks(engine::ParticleSystem& particles, glm::vec4 color) {
-  particles.lifetime = 0.45f;
-  particles.startSpeed = {2.0f, 4.6f};
+  particles.lifetime = 0.5f;
+  particles.startSpeed = {2.5f, 6.0f};
   particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 7;
-  particles.startSize = 0.2f;
+  particles.gravity = 8;
+  particles.startSize = 0.3f;
   particles.sizeOverLife = {1, 0.3f};
   particles.startColor = color;
   particles.endColor = glm::mix(color, glm::vec4(1), 0.6f);
@@ -32,12 +32,12 @@ void SetUpClashSparks(engine::ParticleSystem& particles, glm::vec4 color) {
 }
 
 void SetUpClashFlash(engine::ParticleSystem& particles) {
-  particles.lifetime = 0.16f;
+  particles.lifetime = 0.22f;
   particles.startSpeed = {0, 0};
   particles.shape = engine::ParticleShape::Sphere;
   particles.gravity = 0;
-  particles.startSize = 1.1f;
-  particles.sizeOverLife = {0.5f, 1.4f};
+  particles.startSize = 1.8f;
+  particles.sizeOverLife = {0.4f, 1.3f};
   particles.startColor = {1, 1, 0.9f, 0.95f};
   particles.endColor = {1, 0.95f, 0.6f, 0};
   SetUpOnDemand(particles, 12);
@@ -48,10 +48,10 @@ void SetUpMergeSparks(engine::ParticleSystem& particles) {
   particles.startSpeed = {1.4f, 3.2f};
   particles.shape = engine::ParticleShape::Sphere;
   particles.gravity = 2.5f;
-  particles.startSize = 0.18f;
-  particles.sizeOverLife = {1, 0.2f};
-  particles.startColor = {1, 0.84f, 0.2f, 1};
-  particles.endColor = {1, 1, 0.95f, 0.2f};
+  particles.startSize = 0.3f;
+  particles.sizeOverLife = {1, 0.25f};
+  particles.startColor = {1, 0.8f, 0.1f, 1};
+  particles.endColor = {1, 0.6f, 0.05f, 0.7f};
   SetUpOnDemand(particles, 96);
 }
 
@@ -61,10 +61,10 @@ void SetUpFootstepDust(engine::ParticleSystem& particles) {
   particles.shape = engine::ParticleShape::Cone;
   particles.coneAngle = 70;
   particles.gravity = -0.2f;  // drifts up
-  particles.startSize = 0.14f;
+  particles.startSize = 0.17f;
   particles.sizeOverLife = {1, 2.6f};
-  particles.startColor = {0.74f, 0.66f, 0.54f, 0.6f};
-  particles.endColor = {0.82f, 0.76f, 0.66f, 0};
+  particles.startColor = {0.64f, 0.56f, 0.44f, 0.8f};
+  particles.endColor = {0.76f, 0.7f, 0.6f, 0};
   SetUpOnDemand(particles, 64);
 }
 

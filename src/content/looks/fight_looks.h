@@ -18,7 +18,7 @@ namespace tt {
 void SetUpClashSparks(engine::ParticleSystem& particles, glm::vec4 color);
 // One bright white disc that swells and fades where two fighters meet.
 void SetUpClashFlash(engine::ParticleSystem& particles);
-// Golden and white sparkles bursting out of a merge.
+// Golden sparkles bursting out of a merge.
 void SetUpMergeSparks(engine::ParticleSystem& particles);
 // Soft light-brown puffs that rise a little and fade; the system's +Z must point up.
 void SetUpFootstepDust(engine::ParticleSystem& particles);
