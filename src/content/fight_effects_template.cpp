@@ -46,7 +46,7 @@ void BuildFightEffects(engine::World& world) {
     engine::GameObject& figure = world.CreateGameObject("ThrownFigure" + std::to_string(i), &object.transform());
     KnockedFigure& knocked = figure.AddComponent<KnockedFigure>();
     knocked.Parts = BuildThrownFigure(figure);
-    figure.SetActive(false);
+    knocked.Land();
     effects.Figures.emplace_back(knocked);
   }
 

@@ -23,19 +23,21 @@ void FootstepDust::Update() {
   if (due == 0) return;
   _carry -= static_cast<float>(due);
 
-  // Every stride-th soldier, from an offset that turns each time, so the puffs wander through
-  // the whole army.
-  const std::size_t stride = std::max<std::size_t>(1, army / static_cast<std::size_t>(due));
-  const std::size_t offset = _phase++ % stride;
+  // The next few soldiers from where the last frame stopped, so the puffs wander through the
+  // whole army; those standing in a point raise none.
+  if (_cursor >= army) _cursor = 0;
   std::size_t index = 0;
+  int looked = 0;
   for (const engine::Ref<PlayerUnit>& ref : level->PlayerUnits) {
-    if (due == 0) break;
-    if (index++ % stride != offset) continue;
+    if (index++ < _cursor) continue;
+    if (due == 0 || looked == kMostLooksPerFrame) break;
+    ++looked;
     const PlayerUnit* unit = ref.Get();
     if (!unit || unit->IsDead() || !unit->IsMoving()) continue;
     Puff(unit->transform().position());
     --due;
   }
+  _cursor += static_cast<std::size_t>(looked);
 }
 
 void FootstepDust::Puff(glm::vec3 feet) {

@@ -32,7 +32,7 @@ void KnockedFigure::Throw(glm::vec3 from, glm::vec3 velocity, glm::vec4 color, f
   t.SetPosition(from);
   t.SetRotation(glm::quat(1, 0, 0, 0));
   t.SetLocalScale(glm::vec3(size));
-  gameObject().SetActive(true);
+  ShowParts(true);
 }
 
 void KnockedFigure::Update() {
@@ -61,7 +61,12 @@ void KnockedFigure::Update() {
 
 void KnockedFigure::Land() {
   _flying = false;
-  gameObject().SetActive(false);
+  ShowParts(false);
+}
+
+void KnockedFigure::ShowParts(bool show) {
+  for (const engine::PartRef<engine::MeshRenderer>& part : Parts)
+    if (part) part->SetEnabled(show);
 }
 
 }  // namespace tt

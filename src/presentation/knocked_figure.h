@@ -12,8 +12,9 @@
 namespace tt {
 
 // A stand-in of a figure that died in a fight, thrown away from the blow: it flies on an arc,
-// tumbles, and shrinks away. Decoration only: it has no body and touches nothing. Hidden while
-// idle; FightEffects keeps a fixed set of them.
+// tumbles, and shrinks away. Decoration only: it has no body and touches nothing. Idle, it stays
+// active with its parts switched off, since activating a tree allocates and switching parts
+// does not; FightEffects keeps a fixed set of them.
 class KnockedFigure : public engine::Component {
  public:
   static constexpr float kFlightSeconds = 0.7f;
@@ -28,11 +29,13 @@ class KnockedFigure : public engine::Component {
   // `velocity` (world units per second).
   void Throw(glm::vec3 from, glm::vec3 velocity, glm::vec4 color, float size);
   bool IsFlying() const { return _flying; }
+  // Switches the parts off until the next throw.
+  void Land();
 
   void Update() override;
 
  private:
-  void Land();
+  void ShowParts(bool show);
 
   glm::vec3 _velocity{0};
   glm::vec3 _spinAxis{1, 0, 0};
