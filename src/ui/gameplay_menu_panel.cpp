@@ -103,6 +103,9 @@ void GameplayMenuPanel::OnDestroy() {
 void GameplayMenuPanel::OnGameStateChange(const GameState& state, const GameState& /*previous*/) {
   switch (state) {
     case GameState::PreGameplay:
+      // A new level's first numbers are no fall, whatever the last level ended on.
+      _shownPower = -1;
+      _shownEnemyPower = -1;
       SetButtonsInteractable(false);
       SetActive(SpeedUpPanel, false);
       ShowPlayerPowerLevel(true);
