@@ -15,9 +15,10 @@ float Duration(VisualBounce::Kind kind) {
   return kind == VisualBounce::Kind::PopIn ? VisualBounce::kPopInSeconds : VisualBounce::kSquashSeconds;
 }
 
-}  // namespace
-
-glm::vec3 VisualBounce::Factor(Kind kind, float progress) {
+// The model's scale at `progress` in [0, 1] of a bounce, as a factor on each axis of the resting
+// scale.
+glm::vec3 Factor(VisualBounce::Kind kind, float progress) {
+  using Kind = VisualBounce::Kind;
   const float t = std::clamp(progress, 0.0f, 1.0f);
   switch (kind) {
     case Kind::PopIn: {
@@ -40,6 +41,8 @@ glm::vec3 VisualBounce::Factor(Kind kind, float progress) {
   }
   return glm::vec3(1);
 }
+
+}  // namespace
 
 void VisualBounce::Begin(Kind kind) {
   if (!Visual) return;

@@ -33,10 +33,6 @@ class VisualBounce : public engine::Component, public engine::Poolable {
   void Update() override;
   void OnDespawned() override { Stop(); }
 
-  // The model's scale at `progress` in [0, 1] of a bounce, as a factor on each axis of the
-  // resting scale; exactly 1 at the end.
-  static glm::vec3 Factor(Kind kind, float progress);
-
  private:
   void Begin(Kind kind);
 
