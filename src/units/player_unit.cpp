@@ -191,8 +191,6 @@ void PlayerUnit::GiveBack(float delaySeconds) {
 }
 
 void PlayerUnit::GoToYardstick(glm::vec3 destination) {
-  // The yardstick grows the model from its resting scale.
-  if (Bounce) Bounce->Stop();
   if (unitMovement->rb) unitMovement->rb->isKinematic = true;
   unitMovement->target = destination;
   unitMovement->StartWalkAnim();

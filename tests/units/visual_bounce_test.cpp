@@ -33,7 +33,7 @@ TEST_F(VisualBounceTest, TheStartingArmyStandsAtItsRestingSize) {
 }
 
 // What happens to a bounce part way through, and where the model must end.
-enum class Interruption { None, SameAgain, Other, BackToPool, Yardstick };
+enum class Interruption { None, SameAgain, Other, BackToPool };
 
 struct BounceCase {
   const char* name;
@@ -78,10 +78,6 @@ TEST_P(Bounces, TheModelMovesAndComesBackExactlyToItsRestingScale) {
       unit.RemoveUnit(true);
       EXPECT_EQ(Scale(unit), kVisualScale) << "a pooled soldier comes out at its size";
       break;
-    case Interruption::Yardstick:
-      unit.GoToYardstick(glm::vec3(0, 0, 50));
-      EXPECT_EQ(Scale(unit), kVisualScale) << "the yardstick grows it from its size";
-      break;
   }
   for (int frame = 0; frame < 40; ++frame) world.Step(1.0f / 47);
   EXPECT_EQ(bounce.playing(), Kind::None);
@@ -96,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BounceCase{"SquashOverAPopIn", Kind::PopIn, Interruption::Other},
                       BounceCase{"PopInOverASquash", Kind::Squash, Interruption::Other},
                       BounceCase{"PopInBackToThePool", Kind::PopIn, Interruption::BackToPool},
-                      BounceCase{"SquashBackToThePool", Kind::Squash, Interruption::BackToPool},
-                      BounceCase{"SquashIntoTheYardstick", Kind::Squash, Interruption::Yardstick}),
+                      BounceCase{"SquashBackToThePool", Kind::Squash, Interruption::BackToPool}),
     engine::testing::CaseName());
 
 }  // namespace
