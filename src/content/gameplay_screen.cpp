@@ -42,7 +42,7 @@ constexpr glm::vec4 kLevelBadge{0.98f, 0.75f, 0.15f, 1};
 // A rounded badge with a big number, up beside the point it follows: the player's to the left,
 // the enemies' to the right, so the two stay apart while the armies fight at one spot.
 engine::Text& BuildPowerLabel(engine::World& world, engine::Transform& area, const char* name, glm::vec4 fill,
-                              float side, engine::Ref<WorldToUIPanel>& follower) {
+                              float side, engine::Ref<WorldToUIPanel>& follower, engine::Ref<BadgePunch>& punch) {
   engine::GameObject& label = world.CreateGameObject(name, &area);
   label.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);
   engine::GameObject& badgeAnchor = world.CreateGameObject("UiPanel", &label.transform());
@@ -53,6 +53,7 @@ engine::Text& BuildPowerLabel(engine::World& world, engine::Transform& area, con
   Place(badge, {side < 0 ? 0.0f : 1.0f, 1}, {0, 0}, kBadgeSize);
   AddRoundedPanel(badge, fill, kBadgeSize.y * 0.5f).SetRaycastTarget(false);
   engine::Text& text = AddLabel(world, badge.transform(), "", 84);
+  punch = badge.AddComponent<BadgePunch>();
   WorldToUIPanel& panel = label.AddComponent<WorldToUIPanel>();
   panel.UiPanel = anchorRect;
   panel.KeepInside = true;
@@ -201,8 +202,9 @@ GameplayMenuPanel& BuildGameplayScreen(engine::World& world, engine::Transform& 
   labels.AddComponent<engine::RectTransform>().SetLayout(
       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -0.5f * (kRowTop + kRowHeight)}, {0, -(kRowTop + kRowHeight)}});
   hud.PlayerPowerTxt =
-      BuildPowerLabel(world, labels.transform(), "PlayerPowerPanel", kPlayerBadge, -1, hud.PlayerPowerPanel);
-  hud.EnemyPowerTxt = BuildPowerLabel(world, labels.transform(), "EnemyPowerPanel", kEnemyBadge, 1, hud.EnemyPowerPanel);
+      BuildPowerLabel(world, labels.transform(), "PlayerPowerPanel", kPlayerBadge, -1, hud.PlayerPowerPanel, hud.PlayerPowerPunch);
+  hud.EnemyPowerTxt =
+      BuildPowerLabel(world, labels.transform(), "EnemyPowerPanel", kEnemyBadge, 1, hud.EnemyPowerPanel, hud.EnemyPowerPunch);
   BuildProgressRow(world, view.transform(), hud);
   BuildButtons(world, view, hud);
   BuildSpeedUp(world, view, hud);

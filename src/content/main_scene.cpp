@@ -2,6 +2,7 @@
 
 #include "content/cheat_panel.h"
 #include "content/dynamic_resolution.h"
+#include "content/fight_effects_template.h"
 #include "content/gameplay_screen.h"
 #include "content/gui_root.h"
 #include "content/lose_screen.h"
@@ -231,6 +232,7 @@ void BuildMainScene(engine::World& world) {
   BuildTutorial(world);
   BuildAudio(world);
   BuildDynamicResolution(world);
+  BuildFightEffects(world);
   LoadSkinIcons(world.system<engine::UiSystem>().pictures());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   GuiMenuPanel& menu = BuildMenuScreen(world, gui);

@@ -13,6 +13,7 @@
 #include "units/player_unit.h"
 #include "units/unit_movement.h"
 #include "units/unit_skin_controller.h"
+#include "units/visual_bounce.h"
 
 namespace tt {
 
@@ -47,6 +48,9 @@ engine::Prefab SoldierTemplate(int level) {
             unit.Level = level;
             unit.Collider = collider;
             unit.Visual = *rig.visual;
+            VisualBounce& bounce = root.AddComponent<VisualBounce>();
+            bounce.Visual = *rig.visual;
+            unit.Bounce = bounce;
             unit.Shadow = *rig.shadow;
             unit.Blood = blood;
             unit.DieParticle = dieParticle;

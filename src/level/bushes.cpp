@@ -105,6 +105,7 @@ void Bushes::AddCoins() {
 PlayerUnit& Bushes::SpawnUnit(int level) {
   PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, nullptr);
   unit.CreatedBy = gameObject();
+  if (unit.Bounce) unit.Bounce->PopIn();
   return unit;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "presentation/fight_effects.h"
 #include "presentation/haptics_manager.h"
 #include "units/player_unit.h"
 #include "units/pool_manager.h"
@@ -77,6 +78,7 @@ PlayerUnit& Gate::CreateUnit(int level, std::optional<int> copiedPower) {
   unit.CreatedBy = _tower->gameObject();
   _tower->AddUnit(unit);
   LevelManager::instance()->AddUnit(unit);
+  if (unit.Bounce) unit.Bounce->PopIn();
   return unit;
 }
 
@@ -128,7 +130,10 @@ void Gate::GatherMerges() {
 
 void Gate::CarryOut(int level, std::vector<engine::Ref<PlayerUnit>> units) {
   if (HapticsManager* haptics = HapticsManager::instance()) haptics->PlayMergeVibrations(level);
-  CreateUnit(level + 1);
+  PlayerUnit& merged = CreateUnit(level + 1);
+  if (merged.Bounce) merged.Bounce->Squash();
+  if (FightEffects* effects = FightEffects::instance())
+    effects->Merge(units.front() ? units.front()->transform().position() : merged.transform().position());
   for (const engine::Ref<PlayerUnit>& unit : units)
     if (unit && !unit->IsDead()) unit->RemoveUnit(true);
   std::erase_if(_fullmerges, [&](const OngoingMerge& merge) { return merge.UnitsToMegre.front() == units.front(); });

@@ -41,9 +41,10 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void ShowNumber(const engine::Ref<engine::Text>& text, int value, int& shown) {
+void ShowNumber(const engine::Ref<engine::Text>& text, int value, int& shown, const engine::Ref<BadgePunch>& punch) {
   // A fight changes the number every frame; an unchanged one is not laid out again.
   if (!text || value == shown) return;
+  if (punch && shown >= 0 && value < shown) punch->Punch();
   shown = value;
   text->SetText(std::to_string(value));
 }
@@ -102,6 +103,9 @@ void GameplayMenuPanel::OnDestroy() {
 void GameplayMenuPanel::OnGameStateChange(const GameState& state, const GameState& /*previous*/) {
   switch (state) {
     case GameState::PreGameplay:
+      // A new level's first numbers are no fall, whatever the last level ended on.
+      _shownPower = -1;
+      _shownEnemyPower = -1;
       SetButtonsInteractable(false);
       SetActive(SpeedUpPanel, false);
       ShowPlayerPowerLevel(true);
@@ -120,7 +124,7 @@ void GameplayMenuPanel::OnGameStateChange(const GameState& state, const GameStat
   }
 }
 
-void GameplayMenuPanel::UpdatePowerLevel(int powerLevel) { ShowNumber(PlayerPowerTxt, powerLevel, _shownPower); }
+void GameplayMenuPanel::UpdatePowerLevel(int powerLevel) { ShowNumber(PlayerPowerTxt, powerLevel, _shownPower, PlayerPowerPunch); }
 
 void GameplayMenuPanel::UpdateEnemyLevel(int powerLevel) {
   const LevelManager* level = LevelManager::instance();
@@ -130,7 +134,7 @@ void GameplayMenuPanel::UpdateEnemyLevel(int powerLevel) {
     return;
   }
   if (EnemyPowerPanel) EnemyPowerPanel->Show(true, target);
-  ShowNumber(EnemyPowerTxt, powerLevel, _shownEnemyPower);
+  ShowNumber(EnemyPowerTxt, powerLevel, _shownEnemyPower, EnemyPowerPunch);
 }
 
 void GameplayMenuPanel::ShowPlayerPowerLevel(bool show) {

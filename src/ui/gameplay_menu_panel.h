@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/badge_punch.h"
 #include "ui/press_release_events.h"
 #include "ui/world_to_ui_panel.h"
 
@@ -32,6 +33,9 @@ class GameplayMenuPanel : public SingletonBehaviour<GameplayMenuPanel> {
   engine::Ref<engine::Text> PlayerPowerTxt;
   engine::Ref<WorldToUIPanel> EnemyPowerPanel;
   engine::Ref<engine::Text> EnemyPowerTxt;
+  // Swell the badges when their numbers fall.
+  engine::Ref<BadgePunch> PlayerPowerPunch;
+  engine::Ref<BadgePunch> EnemyPowerPunch;
   engine::Ref<engine::GameObject> SpeedUpPanel;
   // Held down: the game runs at double speed.
   engine::Ref<PressReleaseEvents> SpeedUpButton;

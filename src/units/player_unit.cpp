@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
 #include "presentation/death_feedback.h"
+#include "presentation/fight_effects.h"
 #include "units/death_visuals.h"
 #include "units/enemy_unit.h"
 #include "units/pool_manager.h"
@@ -131,6 +132,7 @@ void PlayerUnit::ResolveFight() {
   if (enemy && enemy->PowerLevel > 0) {
     const int p = PowerLevel;
     const int e = enemy->PowerLevel;
+    ShowClash(*enemy, p <= e, e <= p);
     PowerLevel = p - e;
     enemy->PowerLevel = e - p;
     if (p - e <= 0) {
@@ -151,6 +153,13 @@ void PlayerUnit::ResolveFight() {
   _attackTarget.Reset();
   unitMovement->target.reset();
   SetColliderEnabled(true);
+}
+
+void PlayerUnit::ShowClash(const EnemyUnit& enemy, bool soldierDies, bool enemyDies) const {
+  FightEffects* effects = FightEffects::instance();
+  if (!effects) return;
+  const auto scale = [](const UnitVisuals& unit) { return unit.Visual ? unit.Visual->transform().lossyScale().y : 1.0f; };
+  effects->Clash(transform().position(), scale(*this), soldierDies, enemy.transform().position(), scale(enemy), enemyDies);
 }
 
 void PlayerUnit::RemoveUnit(bool immediate) {

@@ -16,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "units/death_visuals.h"
+#include "units/visual_bounce.h"
 
 namespace tt {
 
@@ -44,6 +45,8 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
   engine::PartRef<engine::Collider> Collider;
   bool IsAttacking = false;
   engine::PartRef<UnitMovement> unitMovement;
+  // Its model's pop and squash, when the template has them.
+  engine::PartRef<VisualBounce> Bounce;
   engine::Ref<PathPoint> destinationPathPoint;
   // Its resting spot inside the current point, until it gets there.
   std::optional<glm::vec3> InTowerPos;
@@ -83,6 +86,7 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
  private:
   void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
   void ResolveFight();
+  void ShowClash(const EnemyUnit& enemy, bool soldierDies, bool enemyDies) const;
   void SetColliderEnabled(bool enabled);
   void GiveBack(float delaySeconds);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/tween/case_name.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/badge_punch.h"
 #include "ui/button_type.h"
 #include "ui/gameplay_menu_panel.h"
 #include "units/enemy_group_point.h"
@@ -234,6 +237,49 @@ TEST_F(GameplayScreenTest, TheEnemyLabelHidesAtZeroAndAnyOtherNumberShowsIt) {
       EXPECT_EQ(hud->EnemyPowerTxt->text(), std::to_string(power));
     }
   }
+}
+
+// A falling number swells its badge; a rising or a first one does not. A flood of falls keeps it
+// pulsing within its swell, and it always settles exactly at its resting size.
+TEST_F(GameplayScreenTest, ThePowerBadgesSwellWhenTheirNumbersFallAndSettleAtTheirSize) {
+  ShowLevel(1);
+  StartFromMenu();
+  struct Badge {
+    const char* name;
+    std::function<void(int)> show;
+    BadgePunch* punch;
+  };
+  for (const Badge& badge : {Badge{"player", [&](int n) { hud->UpdatePowerLevel(n); }, hud->PlayerPowerPunch.Get()},
+                             Badge{"enemy", [&](int n) { hud->UpdateEnemyLevel(n); }, hud->EnemyPowerPunch.Get()}}) {
+    SCOPED_TRACE(badge.name);
+    ASSERT_NE(badge.punch, nullptr);
+    Step(30);
+    const glm::vec3 rest = badge.punch->transform().localScale();
+    for (const auto& [number, punches] : std::vector<std::pair<int, bool>>{{5000, false}, {6000, false}, {5999, true}}) {
+      Step(30);
+      badge.show(number);
+      EXPECT_EQ(badge.punch->isPunching(), punches) << number;
+    }
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      for (int i = 0; i < 1000 / 30; ++i) badge.show(5000 - frame * 40 - i);
+      Step();
+      largest = std::max(largest, badge.punch->transform().localScale().x / rest.x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_LE(largest, 1 + BadgePunch::kSwell + 1e-4f);
+    Step(30);
+    EXPECT_FALSE(badge.punch->isPunching());
+    EXPECT_EQ(badge.punch->transform().localScale(), rest);
+  }
+  // Hidden mid-swell, as when the last enemy falls: it shows again at its size.
+  BadgePunch& enemy = *hud->EnemyPowerPunch;
+  const glm::vec3 rest = enemy.transform().localScale();
+  hud->UpdateEnemyLevel(3);
+  Step(5);
+  ASSERT_TRUE(enemy.isPunching());
+  hud->UpdateEnemyLevel(0);
+  EXPECT_EQ(enemy.transform().localScale(), rest);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "level/path_point.h"
 #include "level/starting_point.h"
 #include "level/tower.h"
+#include "presentation/footstep_dust.h"
 #include "content/main_scene_fixture.h"
 #include "services/sdk_manager.h"
 #include "units/enemy_group_point.h"
@@ -184,18 +186,30 @@ TEST_F(LevelScenario, TheStageTemplatePlacesBushesAndWalkingEnemiesThatTouchTheS
 }
 
 // The whole game's frame while 200 soldiers with their colliders, bodies, animators and skins walk
-// the first curve: physics, triggers, animation, the interface and the level's own work (headless).
+// the first curve: physics, triggers, animation, the interface, the footstep dust and the level's
+// own work (headless).
 TEST_F(LevelScenario, TheRealGameAllocatesNothingWhileAnArmyWalks) {
   game->Progress.startingUnits = 200;
   game->Progress.SkinsData().SelectedItem = 1;  // a hat on every soldier
   ShowLevel(0);
   StartFromMenu();
+  const FootstepDust* dust = world.FindObjectOfType<FootstepDust>();
+  ASSERT_TRUE(dust && dust->Dust);
+  const engine::ParticleSystem& puffs = *dust->Dust;
+  Step(30);
+  EXPECT_EQ(puffs.particleCount(), 0) << "no dust while the army stands";
   LevelStageManager& stage = level->CurrentStage();
   level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(*PointOf<Tower>(stage))});
   Step(60);
   const long before = engine::testing::AllocationCount();
-  Step(60);  // soldiers leave and walk; none has arrived yet
+  int mostPuffs = 0;
+  for (int frame = 0; frame < 60; ++frame) {  // soldiers leave and walk; none has arrived yet
+    Step();
+    mostPuffs = std::max(mostPuffs, puffs.particleCount());
+  }
   EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
+  EXPECT_GT(mostPuffs, 0) << "the march raises dust";
+  EXPECT_LE(mostPuffs, puffs.maxParticles);
   EXPECT_GT(stage.StartPoint->NumberOfUnitsInside(), 0);
   EXPECT_EQ(PointOf<Tower>(stage)->NumberOfUnitsInside(), 0);
 }

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "foundation/gameplay_configuration.h"
+#include "platform/tween/case_name.h"
 #include "units/level_fixture.h"
+#include "units/visual_bounce.h"
 
 namespace tt {
 namespace {
@@ -159,6 +163,69 @@ TEST_F(GateTest, AMergeLeavesAGatheredSoldierAloneOnceItCameBackFromThePool) {
   Step(60);  // the merge carries out 0.4 s after gathering
   EXPECT_FALSE(reused.IsDead());
   EXPECT_TRUE(pools->PlayerUnitPool[0]->IsSpawned(reused.gameObject()));
+}
+
+// Which soldiers a gate visit leaves popping in: the ones the gate made, never the one that
+// walked in.
+struct PopCase {
+  const char* name;
+  std::function<void(Gate&)> setup;
+  int enteringPower;
+  int popping;
+};
+void PrintTo(const PopCase& row, std::ostream* out) { *out << row.name; }
+
+class GatePops : public GateTest, public ::testing::WithParamInterface<PopCase> {};
+
+TEST_P(GatePops, OnlyTheSoldiersAGateMakesPopInAndEachEndsAtItsRestingSize) {
+  const PopCase& row = GetParam();
+  Play(row.setup);
+  Passes(row.enteringPower);
+  int popping = 0;
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits) {
+    const bool made = unit->CreatedBy.Get() == &tower->gameObject();
+    EXPECT_EQ(unit->Bounce->playing(), made ? VisualBounce::Kind::PopIn : VisualBounce::Kind::None) << unit->gameObject().name();
+    popping += unit->Bounce->playing() == VisualBounce::Kind::PopIn;
+  }
+  EXPECT_EQ(popping, row.popping);
+  Step(static_cast<int>(VisualBounce::kPopInSeconds * 60) + 1);
+  for (const engine::Ref<PlayerUnit>& unit : level->PlayerUnits) {
+    EXPECT_EQ(unit->Bounce->playing(), VisualBounce::Kind::None);
+    EXPECT_EQ(unit->Visual->transform().localScale(), kVisualScale);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, GatePops,
+                         ::testing::Values(PopCase{"Addition",
+                                                   [](Gate& gate) {
+                                                     gate.Type = GateType::AddUnits;
+                                                     gate.UnitsToAdd = 4;
+                                                   },
+                                                   1, 4},
+                                           PopCase{"Multiplication",
+                                                   [](Gate& gate) {
+                                                     gate.Type = GateType::MultiplyUnits;
+                                                     gate.Multiplier = 3;
+                                                   },
+                                                   1, 2},
+                                           PopCase{"RemovalSurplus",
+                                                   [](Gate& gate) {
+                                                     gate.Type = GateType::RemoveUnits;
+                                                     gate.UnitsToRemove = 1;
+                                                   },
+                                                   3, 2}),
+                         engine::testing::CaseName());
+
+TEST_F(GateTest, AMergedSoldierSquashesWithoutPoppingAndSettlesAtItsRestingSize) {
+  Play([](Gate& gate) { gate.Type = GateType::MergeUnits; });
+  for (int i = 0; i < 3; ++i) Arrive(*tower);  // one merge of level 0
+  ASSERT_TRUE(StepUntil([&] { return InTower() == std::map<int, int>{{1, 1}}; }, 2));
+  PlayerUnit& merged = **tower->UnitsInside.begin();
+  EXPECT_EQ(merged.Bounce->playing(), VisualBounce::Kind::Squash);
+  EXPECT_NE(merged.Visual->transform().localScale(), kVisualScale);
+  Step(static_cast<int>(VisualBounce::kSquashSeconds * 60) + 1);
+  EXPECT_EQ(merged.Bounce->playing(), VisualBounce::Kind::None);
+  EXPECT_EQ(merged.Visual->transform().localScale(), kVisualScale);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "units/skin.h"
 #include "units/unit_movement.h"
 #include "units/unit_skin_controller.h"
+#include "units/visual_bounce.h"
 
 namespace tt::test {
 
@@ -66,6 +67,8 @@ class LevelTest : public GameServicesTest {
     enemies = stage->EndPoint.Get();
   }
 
+  static constexpr glm::vec3 kVisualScale{1.3f, 1.45f, 1.3f};
+
   static engine::Prefab Soldier(int unitLevel) {
     return {"Soldier", [unitLevel](engine::GameObject& root) {
               engine::World& w = root.world();
@@ -77,6 +80,11 @@ class LevelTest : public GameServicesTest {
               PlayerUnit& unit = root.AddComponent<PlayerUnit>();
               unit.Level = unitLevel;
               unit.Visual = w.CreateGameObject("Visual", &root.transform());
+              // Not 1, as a bigger soldier's model: bounces must come back to it, not to 1.
+              unit.Visual->transform().SetLocalScale(kVisualScale);
+              VisualBounce& bounce = root.AddComponent<VisualBounce>();
+              bounce.Visual = unit.Visual;
+              unit.Bounce = bounce;
               unit.Shadow = w.CreateGameObject("Shadow", &root.transform());
               unit.Blood = w.CreateGameObject("Blood", &root.transform());
               unit.Blood->SetActive(false);
