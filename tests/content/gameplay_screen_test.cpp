@@ -48,12 +48,8 @@ class GameplayScreenTest : public test::MainSceneTest {
   }
   static void RecordClick(ButtonType type) { clicks().push_back(type); }
 
-  engine::GameObject& Element(const char* path) {
-    engine::Transform* found = hud->transform().Find(path);
-    if (!found) throw std::runtime_error(std::string("no ") + path);
-    return found->gameObject();
-  }
-  void Tap(const char* path) { TapOn(Element(path)); }
+  engine::GameObject& Element(const char* path) { return HudElement(path); }
+  void Tap(const char* path) { TapHud(path); }
   bool ConfirmationShown() { return Element("View/ConfirmationPanel").activeSelf(); }
   void WaitGameSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
   int OneShotsOf(const std::string& clip) {
@@ -83,11 +79,11 @@ class GameplayScreenTest : public test::MainSceneTest {
   GameplayMenuPanel* hud = nullptr;
 };
 
-constexpr const char* kHome = "View/HomeButtonSlot/HomeButton/Face";
-constexpr const char* kRestart = "View/RestartButtonSlot/RestartButton/Face";
-constexpr const char* kSkip = "View/SkipButtonSlot/SkipButton/Face";
-constexpr const char* kYes = "View/ConfirmationPanel/Window/ConfirmationYesButton/Face";
-constexpr const char* kNo = "View/ConfirmationPanel/Window/ConfirmationNoButton/Face";
+using test::kHome;
+using test::kNo;
+using test::kRestart;
+using test::kSkip;
+using test::kYes;
 
 struct MarkerCase {
   const char* name;
