@@ -64,6 +64,7 @@ void GameManager::DestroyCurrentLevel() {
   LevelManager* level = LevelManager::instance();
   if (!level) return;
   level->DespawnAll();
+  level->EndAttempt();
   // Gone at the end of the frame: the next level is gathered no earlier than the next one.
   if (level->LevelContainer) HierarchyTools::KZ_DestroyAllChildren(level->LevelContainer->transform());
 }

@@ -9,7 +9,7 @@ namespace tt {
 struct ComponentExtensions {
   // Calls `action` once after `time` seconds of game time (at the earliest on the next frame).
   // The call belongs to `component`: if its object is deactivated or destroyed first, it never
-  // happens, not even after a reactivation. Nothing else cancels it.
+  // happens, not even after a reactivation; `StopAllRoutines` of the component cancels it too.
   static void Invoke(engine::Component& component, std::function<void()> action, float time);
 };
 

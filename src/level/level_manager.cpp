@@ -46,6 +46,17 @@ void LevelManager::OnDisable() {
 
 LevelStageManager& LevelManager::CurrentStage() const { return *Stages.at(static_cast<std::size_t>(StageNumber)); }
 
+LevelStageManager* LevelManager::StageInPlay() const {
+  const auto index = static_cast<std::size_t>(StageNumber);
+  if (StageNumber >= 0 && index < Stages.size()) return Stages[index].Get();
+  if (!_stageNumberWarned) {
+    engine::log::Warning("Stage " + std::to_string(StageNumber) + " is not one of the level's " + std::to_string(Stages.size()) +
+                         " stages");
+    _stageNumberWarned = true;
+  }
+  return nullptr;
+}
+
 void LevelManager::OnRemoteConfigLoaded() { _maxCoinsOnLevel = RemoteConfig::GetInt(RemoteConfig::EndOfLevelMaxCoins); }
 
 void LevelManager::OnGameStateChange(GameState gameState, GameState) {
@@ -82,6 +93,7 @@ void LevelManager::SetUpLevel() {
   // A level rebuilt between frames still holds the stages it is about to lose.
   std::erase_if(stages, [](const LevelStageManager* stage) { return stage->gameObject().destroyRequested(); });
   Stages.assign(stages.begin(), stages.end());
+  _stageNumberWarned = false;
   for (std::size_t i = 0; i < Stages.size(); ++i) Stages[i]->SetIndex(static_cast<int>(i));
   // A stage's victory report is followed by the next one's start while a stage follows.
   if (EventsManager* events = world().FindObjectOfType<EventsManager>()) {
@@ -144,6 +156,8 @@ void LevelManager::DespawnAll() {
     if (point) point->DespawnAll();
 }
 
+void LevelManager::EndAttempt() { StopAllRoutines(); }
+
 void LevelManager::SetPath(const std::vector<engine::Ref<PathPoint>>& route) {
   const bool rewarded = !route.empty() && dynamic_cast<StartingPoint*>(route.front().Get()) &&
                         dynamic_cast<EnemyGroupPoint*>(route.back().Get());
@@ -196,7 +210,7 @@ void LevelManager::SendToNextPathPoint(PathPoint& from, PlayerUnit& unit, int st
 
 engine::Routine LevelManager::SendToNextStageSequence(int fromStage, int toStage) {
   MarchingSound(true);
-  // Held by reference-checking handles: a restart removes the stages while the army is on the way.
+  // Held by reference-checking handles: the stages may go while the army is on the way.
   const engine::Ref<PathPoint> from(*Stages.at(static_cast<std::size_t>(fromStage))->EndPoint);
   const engine::Ref<PathPoint> to = Stages.at(static_cast<std::size_t>(toStage))->StartPoint;
   engine::log::Info("SendUnitsToTower FROM: " + from->gameObject().name() + " TO: " + to->gameObject().name());
@@ -252,7 +266,7 @@ engine::Routine LevelManager::SendToYardstickSequence(int fromStage) {
 }
 
 void LevelManager::Update() {
-  if (GameManager::instance()->GameState() != GameState::Gameplay) return;
+  if (GameManager::instance()->GameState() != GameState::Gameplay || !StageInPlay()) return;
   const int n = static_cast<int>(PlayerUnits.size());
   if (n > 0) {
     world().time().SetTimeScale(std::clamp(1.0f + 0.3f * static_cast<float>(n - 100) / 100.0f, 1.0f, 1.3f));

@@ -51,6 +51,9 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   void LateUpdate() override;
 
   LevelStageManager& CurrentStage() const;
+  // The stage being played, or none: while a torn-down level waits for the next one its stages
+  // are gone, and a stage number past the level's stages is no stage (warned once per level).
+  LevelStageManager* StageInPlay() const;
   float PlayerPowerLevel() const { return static_cast<float>(_powerLevel); }
   int CoinsThisLevel() const { return _coinsThisLevel; }
 
@@ -58,6 +61,9 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   void NextEnviro(int currentLevel);
   // Level teardown during play: the army and the current stage's bonus soldiers go back to their pools.
   void DespawnAll();
+  // The attempt being played is over (restart, revive, leaving, another level): its stage change,
+  // its run into the yardstick and its delayed win end with it, never reaching the next attempt.
+  void EndAttempt();
   void OnGameStateChange(GameState gameState, GameState previousGameState);
   void OnRemoteConfigLoaded();
 
@@ -108,6 +114,7 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   glm::vec3 _armiesPosDamp{0.0f};
   // The army as the current stage began, so a revive can rebuild it.
   std::vector<UnitData> _unitsOnStageStart;
+  mutable bool _stageNumberWarned = false;
 };
 
 }  // namespace tt

@@ -41,10 +41,11 @@ void TutorialManager::Update() {
   const GameManager* game = GameManager::instance();
   if (_stage < 0 || !game || game->GameState() != GameState::Gameplay) return;
   const LevelManager* level = LevelManager::instance();
-  if (!level || level->Stages.empty()) return;
+  const LevelStageManager* stage = level ? level->StageInPlay() : nullptr;
+  if (!stage) return;
   const bool waiting = level->State == LevelState::WaitingForPath;
   if (!waiting && level->State != LevelState::MovingOnPath) return;
-  switch (level->CurrentStage().StageIndex) {
+  switch (stage->StageIndex) {
     case 0:
       Show(L0P0, waiting);
       break;

@@ -106,6 +106,9 @@ void GameplayMenuPanel::OnGameStateChange(const GameState& state, const GameStat
       // A new level's first numbers are no fall, whatever the last level ended on.
       _shownPower = -1;
       _shownEnemyPower = -1;
+      // The banner and the unlocking of the buttons belong to the attempt that started them.
+      StopAllRoutines();
+      SetActive(PerfectPanel, false);
       SetButtonsInteractable(false);
       SetActive(SpeedUpPanel, false);
       ShowPlayerPowerLevel(true);
@@ -115,7 +118,7 @@ void GameplayMenuPanel::OnGameStateChange(const GameState& state, const GameStat
     case GameState::Gameplay:
       SetActive(SpeedUpPanel, false);
       SetupProgressPanel();
-      // Not cancelled by a later state: the yardstick or the next level locks them again.
+      // Kept through a win or a loss; the yardstick or the next attempt locks them again.
       ComponentExtensions::Invoke(*this, [this] { EnableButtons(); }, 1.0f);
       break;
     default:

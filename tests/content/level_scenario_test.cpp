@@ -56,15 +56,6 @@ class LevelScenario : public test::MainSceneTest {
     }
     return reports;
   }
-  // Sends the current stage's army through its left tower to the enemy group.
-  void WinStageByTheLeftTower() {
-    LevelStageManager& stage = level->CurrentStage();
-    Tower* left = nullptr;
-    for (const engine::Ref<PathPoint>& point : stage.PathPoints)
-      if (auto* tower = dynamic_cast<Tower*>(point.Get()); tower && tower->transform().position().x < stage.transform().position().x) left = tower;
-    ASSERT_NE(left, nullptr);
-    level->SetPath({stage.StartPoint, engine::Ref<PathPoint>(*left), engine::Ref<PathPoint>(*stage.EndPoint)});
-  }
 };
 
 TEST_F(LevelScenario, TheFirstLevelStandsBehindTheMenuAndItsSoldierWalksTheDrawnRoute) {
@@ -253,6 +244,23 @@ TEST_F(LevelScenario, AStageWonMidLevelIsFollowedByTheStartOfTheNext) {
   ASSERT_NO_FATAL_FAILURE(WinStageByTheLeftTower());
   ASSERT_TRUE(StepUntil([&] { return level->StageNumber == 1 && level->State == LevelState::WaitingForPath; }, 60));
   EXPECT_THAT(LevelReports(), testing::ElementsAre("level_started 6.1", "level_victory 6.1", "level_started 6.2"));
+}
+
+// Nothing takes a stage number past the level's stages for a stage: the frame's work waits, with
+// one warning for the level rather than an error every frame.
+TEST_F(LevelScenario, AStageNumberPastTheLevelsStagesIsWarnedOnceNotEveryFrame) {
+  StartFromMenu();
+  ASSERT_EQ(level->Stages.size(), 1u);
+  engine::LogCapture log;
+  level->StageNumber = 1;
+  Step(30);
+  EXPECT_EQ(level->StageInPlay(), nullptr);
+  std::vector<engine::LogLine> complaints;
+  for (const engine::LogLine& line : log.Lines())
+    if (line.level >= engine::LogLevel::Warning) complaints.push_back(line);
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_EQ(complaints[0].text, "Stage 1 is not one of the level's 1 stages");
+  EXPECT_EQ(game->GameState(), GameState::Gameplay);
 }
 
 // The cheat panel's level change: the level of the stored number is built at once behind the
