@@ -10,8 +10,7 @@
 
 namespace engine {
 
-void Transform::Moved() {
-  if (kept_ == 0) return;
+void Transform::Forget() {
   kept_ = 0;
   children_.ForEach([](GameObject& child) { child.transform().Moved(); });
 }

@@ -97,7 +97,10 @@ class Transform {
   OwnedObjects& OwningList();
   std::unique_ptr<GameObject> TakeFromOwner();
   // Forgets the kept world values here and below.
-  void Moved();
+  void Moved() {
+    if (kept_ != 0) Forget();
+  }
+  void Forget();
   glm::vec3 ComposedPosition() const;
 
   GameObject& owner_;
