@@ -10,24 +10,47 @@
 
 namespace engine {
 
-glm::vec3 Transform::position() const {
+void Transform::Forget() {
+  kept_ = 0;
+  children_.ForEach([](GameObject& child) { child.transform().Moved(); });
+}
+
+// Through the parents' local values, as TransformPoint does.
+glm::vec3 Transform::ComposedPosition() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+glm::vec3 Transform::position() const {
+  if (!(kept_ & kPosition)) {
+    if (parent_) parent_->rotation();  // so the parent keeps something while this does
+    worldPosition_ = ComposedPosition();
+    kept_ |= kPosition;
+  }
+  return worldPosition_;
+}
+
 glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!(kept_ & kRotation)) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    kept_ |= kRotation;
+  }
+  return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  if (!(kept_ & kScale)) {
+    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    kept_ |= kScale;
+  }
+  return worldScale_;
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(glm::quat rotation) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
@@ -38,9 +61,7 @@ void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
 glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees.x, degrees.y, degrees.z)); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-  localRotation_ = Euler(degrees.x, degrees.y, degrees.z);
-}
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
   const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
@@ -62,12 +83,15 @@ glm::vec3 Transform::TransformVector(glm::vec3 local) const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+  if (kept_ & kMatrix) return worldMatrix_;
   glm::mat4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = glm::vec4(localPosition_, 1);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  kept_ |= kMatrix;
+  return worldMatrix_;
 }
 
 void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 up) {
@@ -76,7 +100,7 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 up) {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-  localRotation_ = localRotation_ * Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
+  SetLocalRotation(localRotation_ * Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z));
 }
 
 Transform& Transform::root() {
@@ -110,13 +134,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> self = TakeFromOwner();
   parent_ = parent;
+  Moved();
   OwningList().Add(std::move(self));
   if (parent) owner_.SetSceneRecursive(*parent->owner_.scene_);
 
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
-    localScale_ = parent ? scale / parent->lossyScale() : scale;
+    SetLocalScale(parent ? scale / parent->lossyScale() : scale);
   }
   owner_.RefreshActivation();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string_view>
@@ -13,8 +14,9 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a GameObject relative to its parent, and the ordered list of
-// its children, which it owns. World values are composed from the parents on every read, so
-// they are always current; keep hierarchies shallow where thousands of objects move.
+// its children, which it owns. World position, rotation, scale and matrix are kept once read
+// and forgotten, for the object and everything under it, when a local value or the parent
+// changes; a kept value is the very number a fresh composition would give.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -26,9 +28,18 @@ class Transform {
   glm::vec3 localPosition() const { return localPosition_; }
   glm::quat localRotation() const { return localRotation_; }
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
-  void SetLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
-  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    Moved();
+  }
+  void SetLocalRotation(glm::quat rotation) {
+    localRotation_ = rotation;
+    Moved();
+  }
+  void SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    Moved();
+  }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -81,8 +92,16 @@ class Transform {
   friend class Scene;
   friend class World;
 
+  enum Kept : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
+
   OwnedObjects& OwningList();
   std::unique_ptr<GameObject> TakeFromOwner();
+  // Forgets the kept world values here and below.
+  void Moved() {
+    if (kept_ != 0) Forget();
+  }
+  void Forget();
+  glm::vec3 ComposedPosition() const;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -91,6 +110,13 @@ class Transform {
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  // Kept world values, valid where their bit is set. An object keeps something only while its
+  // parent does too, so forgetting stops at an object that keeps nothing.
+  mutable std::uint8_t kept_ = 0;
+  mutable glm::vec3 worldPosition_{0};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 worldScale_{1};
+  mutable glm::mat4 worldMatrix_{1};
 };
 
 }  // namespace engine

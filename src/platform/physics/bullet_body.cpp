@@ -149,8 +149,11 @@ void BulletBody::ApplyMotionSettings() {
   rigid_.setAngularFactor(appliedFreeze_ ? 0 : 1);
   if (appliedFreeze_) rigid_.setAngularVelocity(btVector3(0, 0, 0));
   // The body's gravity is a force worked out from the mass, so it follows every mass change.
-  rigid_.setFlags(appliedUseGravity_ ? rigid_.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
-                                     : rigid_.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // A body that cannot turn has no gyroscopic effect worth the solver's work.
+  int flags = rigid_.getFlags() & ~(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  if (!appliedUseGravity_) flags |= BT_DISABLE_WORLD_GRAVITY;
+  if (!appliedFreeze_) flags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  rigid_.setFlags(flags);
   rigid_.setGravity(appliedUseGravity_ ? ToBt(physics_.gravity) : btVector3(0, 0, 0));
 }
 

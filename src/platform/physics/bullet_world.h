@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/layer_broadphase.h"
+
 namespace engine {
 
 // Kept in each Bullet object's user index for the pair filter.
@@ -13,8 +15,8 @@ enum BodyFlags : int {
 
 // Lets through the pairs whose layers collide and that can matter: one side dynamic, or a
 // trigger touched by an object with a Rigidbody. Kinematic or static bodies meeting each other
-// without a trigger make no pair, so a crowd of moving kinematic soldiers costs only the
-// broadphase.
+// without a trigger make no pair. (Pairs of one layer that ignores itself never get here: the
+// broadphase keeps such a layer apart.)
 struct PairFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
@@ -38,7 +40,7 @@ struct BulletWorld {
   PairFilter filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  LayerBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };

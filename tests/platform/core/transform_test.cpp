@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -153,6 +154,71 @@ TEST_F(Transforms, LookAtTurnsForwardTowardsThePoint) {
   looker.LookAt({0, 0, -5});
   ExpectNear(looker.forward(), {0, 0, -1});
   ExpectNear(looker.up(), {0, 1, 0});
+}
+
+// World values read once are kept; every change above an object must show in its next read,
+// with the very numbers a hierarchy that was never read gives.
+TEST(TransformWorldValues, FollowEveryChangeAboveThem) {
+  struct Chain {
+    Transform* top;
+    Transform* middle;
+    Transform* leaf;
+    Transform* other;  // a second parent to move the middle under
+  };
+  const auto build = [](World& world) {
+    Chain chain{&world.CreateGameObject("top").transform(), nullptr, nullptr,
+                &world.CreateGameObject("other").transform()};
+    chain.middle = &world.CreateGameObject("middle", chain.top).transform();
+    chain.leaf = &world.CreateGameObject("leaf", chain.middle).transform();
+    chain.top->SetLocalPosition({1, 2, 3});
+    chain.top->SetLocalRotation(Euler(10, 20, 30));
+    chain.top->SetLocalScale({1, 2, 3});
+    chain.middle->SetLocalPosition({0.5f, 0, -1});
+    chain.middle->SetLocalRotation(Euler(0, 45, 0));
+    chain.leaf->SetLocalPosition({0, 1, 2});
+    chain.other->SetLocalPosition({-4, 0, 0});
+    chain.other->SetLocalScale(glm::vec3(0.5f));
+    return chain;
+  };
+  const struct {
+    const char* change;
+    std::function<void(Chain&)> apply;
+  } cases[] = {
+      {"top moved", [](Chain& c) { c.top->SetLocalPosition({7, 0, 0}); }},
+      {"top turned", [](Chain& c) { c.top->SetLocalRotation(Euler(0, 0, 90)); }},
+      {"top scaled", [](Chain& c) { c.top->SetLocalScale({3, 1, 1}); }},
+      {"top placed in world", [](Chain& c) { c.top->SetPositionAndRotation({0, 9, 0}, Euler(5, 0, 0)); }},
+      {"top rotated by angles", [](Chain& c) { c.top->Rotate({0, 30, 0}); }},
+      {"middle given euler angles", [](Chain& c) { c.middle->SetLocalEulerAngles({0, 0, 15}); }},
+      {"middle looks at a point", [](Chain& c) { c.middle->LookAt({5, 5, 5}); }},
+      {"middle moved under another parent", [](Chain& c) { c.middle->SetParent(c.other); }},
+      {"middle moved keeping its locals", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+      {"middle made a root", [](Chain& c) { c.middle->SetParent(nullptr); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.change);
+    World world;
+    Chain read = build(world);
+    for (Transform* at : {read.top, read.middle, read.leaf}) {
+      at->position();
+      at->rotation();
+      at->lossyScale();
+      at->localToWorldMatrix();
+    }
+    test.apply(read);
+    World fresh;
+    Chain cold = build(fresh);
+    test.apply(cold);
+    // Reparenting keeps world values, so the cold copy's middle gets the same locals first.
+    cold.middle->SetLocalPosition(read.middle->localPosition());
+    cold.middle->SetLocalRotation(read.middle->localRotation());
+    cold.middle->SetLocalScale(read.middle->localScale());
+    EXPECT_EQ(read.leaf->position(), cold.leaf->position());
+    EXPECT_EQ(read.leaf->rotation(), cold.leaf->rotation());
+    EXPECT_EQ(read.leaf->lossyScale(), cold.leaf->lossyScale());
+    EXPECT_EQ(read.leaf->localToWorldMatrix(), cold.leaf->localToWorldMatrix());
+    EXPECT_EQ(read.middle->position(), cold.middle->position());
+  }
 }
 
 }  // namespace

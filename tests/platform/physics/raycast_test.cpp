@@ -71,6 +71,29 @@ TEST_F(Raycasts, SeeCollidersWhereTheirTransformsAreNowAndSkipDisabledOnes) {
   EXPECT_NEAR(hit->point.z, 7.5f, 1e-3f);
 }
 
+// The broadphase keeps the objects of a layer that ignores itself apart; rays see them all the same.
+TEST_F(Raycasts, HitACrowdOnALayerThatIgnoresItself) {
+  physics.IgnoreLayerCollision(kCharacter, kCharacter);
+  GameObject& near = KinematicSphere("near", {0, 1, -2});
+  GameObject& far = KinematicSphere("far", {0, 1, 0});
+  Steps(1);
+  const Ray alongZ{{0, 1, -5}, kForward};
+
+  std::optional<RaycastHit> hit = physics.Raycast(alongZ, 100, kAll);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), &near);
+  EXPECT_NEAR(hit->point.z, -2.5f, 1e-3f);
+
+  hit = physics.Raycast(alongZ, 100, kAll & ~(1u << kCharacter));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider, trigger);
+
+  near.transform().SetPosition({3, 1, -2});  // no step in between
+  hit = physics.Raycast(alongZ, 100, kAll);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), &far);
+}
+
 TEST_F(Raycasts, HitTheRightColliderOfABodyMadeOfSeveral) {
   GameObject& figure = Object("figure", {5, 1, 0});
   figure.AddComponent<Rigidbody>().isKinematic = true;

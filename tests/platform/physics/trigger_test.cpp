@@ -91,6 +91,67 @@ TEST_F(Triggers, IgnoredLayerPairsDoNotReport) {
   }
 }
 
+// Objects of a layer that ignores itself are kept apart from each other; they must still meet
+// every layer they do not ignore, whichever side moves, and again after leaving.
+TEST_F(Triggers, ACrowdOnALayerThatIgnoresItselfMeetsTheOtherLayers) {
+  constexpr int kEnemy = 8;  // ignores itself too
+  struct Case {
+    const char* name;
+    int barLayer;
+    bool barMoves;
+    bool enemyIgnoresCharacter;
+    int enters;  // per pass of the bar over the crowd
+  };
+  const Case cases[] = {
+      {"a bar of a plain layer sweeps the standing crowd", 0, true, false, 3},
+      {"the crowd walks through a still bar", 0, false, false, 3},
+      {"a bar of another such layer sweeps the crowd", kEnemy, true, false, 3},
+      {"the crowd walks through a still bar of another such layer", kEnemy, false, false, 3},
+      {"a bar of a layer that ignores the crowd's", kEnemy, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World local;
+    Journal seen;
+    Physics& own = local.system<Physics>();
+    own.IgnoreLayerCollision(kCharacter, kCharacter);
+    own.IgnoreLayerCollision(kEnemy, kEnemy);
+    own.IgnoreLayerCollision(kEnemy, kCharacter, c.enemyIgnoresCharacter);
+    GameObject& bar = local.CreateGameObject("bar");
+    bar.SetLayer(c.barLayer);
+    auto& box = bar.AddComponent<BoxCollider>();
+    box.size = {12, 2, 1};
+    box.isTrigger = true;
+    bar.AddComponent<TriggerLog>(seen);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 4; ++i) {
+      GameObject& soldier = local.CreateGameObject("soldier" + std::to_string(i));
+      soldier.SetLayer(kCharacter);
+      soldier.transform().SetPosition({3.0f * static_cast<float>(i) - 4.5f, 0, 0});
+      soldier.AddComponent<SphereCollider>();
+      soldier.AddComponent<Rigidbody>().isKinematic = true;
+      crowd.push_back(&soldier);
+    }
+    local.DestroyImmediate(*crowd[1]);  // one leaves from the middle of the crowd
+    crowd.erase(crowd.begin() + 1);
+    // Two passes of the bar over the crowd: from z = -5 to 5 and back.
+    for (int step = 0; step <= 80; ++step) {
+      const float t = 0.25f * static_cast<float>(step);
+      const float at = t <= 10 ? t - 5 : 15 - t;
+      if (c.barMoves) {
+        bar.transform().SetPosition({0, 0, at});
+      } else {
+        for (GameObject* soldier : crowd) {
+          glm::vec3 position = soldier->transform().position();
+          soldier->transform().SetPosition({position.x, 0, -at});
+        }
+      }
+      StepFrames(local, 1);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), 2 * c.enters);
+  }
+}
+
 TEST_F(Triggers, IgnoringLayersTakesEffectForBodiesAlreadyInTheWorld) {
   TriggerBox("bush", {0, 0, 0}, kCharacter);
   GameObject& soldier = KinematicSphere("soldier", {0, 0, -5});
