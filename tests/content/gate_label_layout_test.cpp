@@ -23,6 +23,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/world_label.h"
 #include "ui/gameplay_menu_panel.h"
 #include "units/enemy_group_point.h"
 
@@ -113,6 +114,10 @@ class GateLabelLayoutTest : public test::MainSceneTest, public testing::WithPara
     const GameplayMenuPanel& hud = *GameplayMenuPanel::instance();
     for (const engine::Ref<engine::Button>& button : {hud.HomeButton, hud.RestartButton, hud.SkipButton})
       buttons.push_back(ElementBox(button->gameObject()));
+    // The level numbers' badges sit in the progress bar.
+    const engine::GameObject& progress = hud.CurrentLevelText->transform().parent()->parent()->gameObject();
+    EXPECT_EQ(progress.name(), "ProgressPanel");
+    buttons.push_back(ElementBox(progress));
     return buttons;
   }
 };
@@ -141,12 +146,14 @@ TEST_P(GateLabelLayoutTest, LabelsStandOnTheirGatesClearOfEachOtherTheEnemyBaseA
       EXPECT_TRUE(centre.x > gate.min.x && centre.x < gate.max.x && centre.y > gate.min.y && centre.y < gate.max.y)
           << tower->name() << " label " << label << " on its gate " << gate;
       EXPECT_LE(label.size().x, gate.size().x) << tower->name() << " no wider than its gate";
-      EXPECT_GE(label.size().y, 0.036f * window.y) << tower->name() << " tall enough to read";
+      EXPECT_GE(label.size().y, 0.043f * window.y) << tower->name() << " tall enough to read";
       labels.push_back({tower->name(), label});
     }
     for (const engine::Ref<PathPoint>& point : shown[1]->PathPoints) {
       if (const Tower* tower = dynamic_cast<const Tower*>(point.Get()); tower && tower->Gate) {
-        EXPECT_LT(ElementBox(*tower->Gate->GUI->Panels[2]).max.y, 0) << tower->name() << " of the next stage, out of view with its gate";
+        const engine::GameObject& row = tower->Gate->GUI->Panels[2]->transform().parent()->gameObject();
+        EXPECT_TRUE(!row.GetComponent<engine::WorldLabel>()->onScreen() || ElementBox(*tower->Gate->GUI->Panels[2]).max.y < 0)
+            << tower->name() << " of the next stage, out of view with its gate";
       }
     }
     std::vector<Bushes*> bushes;
