@@ -30,7 +30,7 @@ constexpr float kRoundButton = 160;
 // The power badges: the player's hangs under the army, in front of its front row, over the road
 // it has walked; the enemies' stands over their group above the base's banners, between the two
 // poles. Neither covers a figure, a banner or the labels of the gates ahead.
-constexpr glm::vec2 kBadgeSize{220, 116};
+constexpr glm::vec2 kBadgeSize{190, 110};
 constexpr float kBadgeGap = 16;  // canvas units between the badge and its point
 constexpr glm::vec3 kUnderArmy{0, 0, -1.2f};  // world units, towards the camera
 constexpr glm::vec3 kOverEnemies{0, 2.4f, 0};  // world units, a little over the banners' tops
