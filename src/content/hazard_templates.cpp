@@ -28,7 +28,7 @@ namespace {
 
 // A dark rounded tag standing on the bush's top, or near the enemy base hanging in front of its
 // foot, sized in the world like the gates' labels: its units are kBushLabelWorldPerUnit world
-// units, so the tag is about 1.55 x 0.55, less than the gap between two gates' beams, and it
+// units, so the tag is about 1.55 x 0.6, less than the gap between two gates' beams, and it
 // shrinks with distance as its bush does (within the scales below). Until a soldier finds the
 // bush it shows "?".
 constexpr float kBushLabelWorldPerUnit = 0.0065f;
