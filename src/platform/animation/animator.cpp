@@ -15,10 +15,10 @@ const std::string kNoState;
 void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
   if (!clip) throw std::invalid_argument("Animator " + name() + ": no clip given");
   ValidateClip(*clip);
-  clip->ReservePoses();
   if (FindState(clip->name) >= 0) {
     throw std::invalid_argument("Animator " + name() + " already has a state named " + clip->name);
   }
+  clip->ReservePoses();
   State state{clip, {}};
   for (const BoneTrack& track : clip->tracks) state.tracks.push_back({BindingFor(track.bonePath), &track});
   states_.push_back(std::move(state));

@@ -22,7 +22,8 @@ namespace engine {
 // Bones are looked up by path when a clip is added (and again on Rebind), never per frame;
 // tracks whose bone is missing are skipped, so one clip can serve rigs that lack some bones.
 // The pose is written in LateUpdate, after this frame's Play calls, advanced by scaled game
-// time times `speed`.
+// time times `speed`; it comes from the clip's kept poses, so animators of one clip at one
+// clip time sample it once between them.
 class Animator final : public Component {
  public:
   float speed = 1;
