@@ -41,11 +41,24 @@ void UnitMovement::StartWalking() {
 }
 
 void UnitMovement::StartWalkAnim() {
-  if (animator && animator->gameObject().activeInHierarchy()) animator->Play(kRunState);
+  if (animator && animator->gameObject().activeInHierarchy()) PlayState(true);
 }
 
 void UnitMovement::StartIdleAnim() {
-  if (!isEnemyUnit && animator && animator->gameObject().activeInHierarchy()) animator->Play(kIdleState);
+  if (!isEnemyUnit && animator && animator->gameObject().activeInHierarchy()) PlayState(false);
+}
+
+void UnitMovement::PlayState(bool run) {
+  engine::Animator& model = *animator;
+  if (!(_states.of == animator) || _states.run < 0 || _states.idle < 0) {
+    _states = {animator, model.StateIndex(kRunState), model.StateIndex(kIdleState)};
+  }
+  const int index = run ? _states.run : _states.idle;
+  // A missing state is played by name, which reports it.
+  if (index < 0)
+    model.Play(run ? kRunState : kIdleState);
+  else
+    model.Play(index);
 }
 
 void UnitMovement::Update() {

@@ -57,8 +57,18 @@ class UnitMovement : public engine::Component {
   void FollowPath();
   void Settle();
   void StepTowards(glm::vec3 goal, float step);
+  // Plays the run or the idle state by index: a resting soldier asks for its state every frame.
+  void PlayState(bool run);
+
+  // The animator's indices of the two states, found again for another animator or a missing state.
+  struct StateIndices {
+    engine::PartRef<engine::Animator> of;
+    int run = -1;
+    int idle = -1;
+  };
 
   engine::PartRef<PlayerUnit> _unit;
+  StateIndices _states;
 };
 
 }  // namespace tt

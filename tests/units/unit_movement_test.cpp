@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "platform/glm_assertions.h"
@@ -94,6 +97,29 @@ TEST_F(UnitMovementTest, ASettlingSoldierExactlyATenthFromItsSpotHasArrived) {
   Step();
   EXPECT_FALSE(soldier.InTowerPos.has_value());
   EXPECT_EQ(soldier.transform().position(), at);
+}
+
+// A soldier asks for its states by index each frame: on each animator it is given, whatever the
+// order of its states, it must play the ones it means.
+TEST_F(UnitMovementTest, ASoldierPlaysItsStatesOnTheAnimatorItHasNow) {
+  Play();
+  PlayerUnit& soldier = *level->PlayerUnits.front();
+  UnitMovement& movement = *soldier.unitMovement;
+  const std::vector<std::vector<const char*>> models = {{kIdleState, kRunState}, {kRunState, "Wave", kIdleState}};
+  for (const std::vector<const char*>& states : models) {
+    SCOPED_TRACE(states.front());
+    engine::Animator& model = world.CreateGameObject("model", &soldier.transform()).AddComponent<engine::Animator>();
+    for (const char* state : states) {
+      model.AddClip(std::make_shared<const engine::AnimationClip>(engine::AnimationClip{state, 1, true, {}}));
+    }
+    movement.animator = &model;
+    soldier.InTowerPos.reset();
+    Step();
+    EXPECT_EQ(model.currentState(), kIdleState);
+    soldier.InTowerPos = soldier.transform().position() + glm::vec3(2, 0, 0);
+    Step();
+    EXPECT_EQ(model.currentState(), kRunState);
+  }
 }
 
 TEST_F(UnitMovementTest, ASoldierCopiedOnTheWayWalksOnBesideTheOneItCopies) {

@@ -1,7 +1,9 @@
 #include "platform/animation/animation_clip.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <glm/common.hpp>
@@ -49,6 +51,30 @@ float AnimationClip::ClipTime(float seconds) const {
   if (!loop) return std::clamp(seconds, 0.0f, length);
   const float wrapped = std::fmod(seconds, length);
   return wrapped < 0 ? wrapped + length : wrapped;
+}
+
+const ClipPose& AnimationClip::PoseAt(float time) const {
+  for (const ClipPose& pose : keptPoses) {
+    // Bit for bit, so that -0 and 0 keep their own results.
+    if (pose.sampled && std::bit_cast<std::uint32_t>(pose.time) == std::bit_cast<std::uint32_t>(time)) return pose;
+  }
+  ReservePoses();
+  ClipPose& pose = keptPoses[nextKept];
+  nextKept = (nextKept + 1) % kKeptPoses;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (!tracks[i].rotations.empty()) pose.rotations[i] = tracks[i].RotationAt(time);
+    if (!tracks[i].positions.empty()) pose.positions[i] = tracks[i].PositionAt(time);
+  }
+  pose.sampled = true;
+  pose.time = time;
+  return pose;
+}
+
+void AnimationClip::ReservePoses() const {
+  for (ClipPose& pose : keptPoses) {
+    pose.rotations.resize(tracks.size());
+    pose.positions.resize(tracks.size());
+  }
 }
 
 void ValidateClip(const AnimationClip& clip) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct BoneTrack {
   glm::vec3 PositionAt(float time) const;
 };
 
+// A clip's whole pose at one clip time: entry i is track i's value, unused where that track
+// leaves its part of the pose alone.
+struct ClipPose {
+  bool sampled = false;
+  float time = 0;
+  std::vector<glm::quat> rotations;
+  std::vector<glm::vec3> positions;
+};
+
 // A named clip of bone poses. A looping clip wraps its time into [0, length), so for a seamless
 // loop give the keys at `length` the values of the keys at 0; a clip that does not loop holds
 // its last pose.
@@ -41,6 +51,17 @@ struct AnimationClip {
 
   // Where `seconds` of playing land in the clip.
   float ClipTime(float seconds) const;
+  // The pose at a clip time, the very numbers RotationAt and PositionAt give; valid until the
+  // next call. The last few poses asked for are kept, so an army playing this clip in step
+  // samples it once a frame. Kept poses do not see later edits: change no track after the
+  // first call.
+  const ClipPose& PoseAt(float time) const;
+  // Makes room for every kept pose at once, so that no later PoseAt allocates.
+  void ReservePoses() const;
+
+  static constexpr int kKeptPoses = 8;
+  mutable std::array<ClipPose, kKeptPoses> keptPoses{};
+  mutable int nextKept = 0;  // the kept pose to give up next, oldest first
 };
 
 // Throws std::invalid_argument, naming the clip, for an empty name, a length that is not above

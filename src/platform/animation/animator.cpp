@@ -18,6 +18,7 @@ void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
   if (FindState(clip->name) >= 0) {
     throw std::invalid_argument("Animator " + name() + " already has a state named " + clip->name);
   }
+  clip->ReservePoses();
   State state{clip, {}};
   for (const BoneTrack& track : clip->tracks) state.tracks.push_back({BindingFor(track.bonePath), &track});
   states_.push_back(std::move(state));
@@ -30,9 +31,16 @@ void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
 void Animator::Play(std::string_view state) {
   const int index = FindState(state);
   if (index < 0) throw std::invalid_argument("Animator " + name() + " has no state named " + std::string(state));
-  if (index == current_) return;
+  Play(index);
+}
+
+void Animator::Play(int state) {
+  if (state < 0 || state >= static_cast<int>(states_.size())) {
+    throw std::invalid_argument("Animator " + name() + " has no state " + std::to_string(state));
+  }
+  if (state == current_) return;
   RestoreRestPose();
-  current_ = index;
+  current_ = state;
   time_ = 0;
   Apply(states_[current_]);
 }
@@ -90,11 +98,14 @@ void Animator::RestoreRestPose() {
 }
 
 void Animator::Apply(const State& state) const {
-  for (const BoundTrack& bound : state.tracks) {
+  // Tracks are bound in the clip's order, so track i's value is the pose's entry i.
+  const ClipPose& pose = state.clip->PoseAt(time_);
+  for (std::size_t i = 0; i < state.tracks.size(); ++i) {
+    const BoundTrack& bound = state.tracks[i];
     GameObject* bone = bindings_[bound.binding].bone.Get();
     if (!bone) continue;
-    if (!bound.track->rotations.empty()) bone->transform().SetLocalRotation(bound.track->RotationAt(time_));
-    if (!bound.track->positions.empty()) bone->transform().SetLocalPosition(bound.track->PositionAt(time_));
+    if (!bound.track->rotations.empty()) bone->transform().SetLocalRotation(pose.rotations[i]);
+    if (!bound.track->positions.empty()) bone->transform().SetLocalPosition(pose.positions[i]);
   }
 }
 

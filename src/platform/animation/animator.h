@@ -22,7 +22,8 @@ namespace engine {
 // Bones are looked up by path when a clip is added (and again on Rebind), never per frame;
 // tracks whose bone is missing are skipped, so one clip can serve rigs that lack some bones.
 // The pose is written in LateUpdate, after this frame's Play calls, advanced by scaled game
-// time times `speed`.
+// time times `speed`; it comes from the clip's kept poses, so animators of one clip at one
+// clip time sample it once between them.
 class Animator final : public Component {
  public:
   float speed = 1;
@@ -33,6 +34,11 @@ class Animator final : public Component {
   // from its beginning; playing the state already playing keeps it running. Throws
   // std::invalid_argument for a state that was never added.
   void Play(std::string_view state);
+  // The same, by an index StateIndex gave, for a caller that plays every frame: no name compared.
+  // Throws std::invalid_argument for an index of no state.
+  void Play(int state);
+  // A state's index, fixed once the clip is added; -1 for a state that was never added.
+  int StateIndex(std::string_view state) const { return FindState(state); }
   // The name of the state playing; empty before any clip was added.
   const std::string& currentState() const;
   // Seconds into the current clip: wrapped for a looping clip, held at its end for one that is not.

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string_view>
@@ -28,11 +29,15 @@ class Transform {
   glm::vec3 localPosition() const { return localPosition_; }
   glm::quat localRotation() const { return localRotation_; }
   glm::vec3 localScale() const { return localScale_; }
+  // Writing the value already there keeps what is kept below (an animated bone held still, a
+  // soldier turned to where it faces).
   void SetLocalPosition(glm::vec3 position) {
+    if (SameBits(localPosition_, position)) return;
     localPosition_ = position;
     Moved();
   }
   void SetLocalRotation(glm::quat rotation) {
+    if (SameBits(localRotation_, rotation)) return;
     localRotation_ = rotation;
     Moved();
   }
@@ -96,6 +101,11 @@ class Transform {
 
   OwnedObjects& OwningList();
   std::unique_ptr<GameObject> TakeFromOwner();
+  // Bit for bit, so -0 for 0 still counts as a change.
+  template <class Value>
+  static bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+  }
   // Forgets the kept world values here and below.
   void Moved() {
     if (kept_ != 0) Forget();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/glm_assertions.h"
 #include "platform/math/rotation.h"
@@ -59,6 +60,33 @@ TEST(AnimationClipTest, ClipTimeWrapsALoopAndHoldsTheEndOtherwise) {
     SCOPED_TRACE(::testing::PrintToString(c.loop) + " " + ::testing::PrintToString(c.seconds));
     const AnimationClip clip{"Run", 2.0f, c.loop, {}};
     EXPECT_FLOAT_EQ(clip.ClipTime(c.seconds), c.expected);
+  }
+}
+
+// Whatever was asked before (nothing but room made, the same time, a new one, one whose kept pose
+// was given up for newer ones), a pose holds each track's own numbers at its time.
+TEST(AnimationClipTest, APoseHoldsTheVeryNumbersOfEachTrack) {
+  const AnimationClip clip{"Walk", 2, true,
+                           {TwoKeyTrack(),
+                            {"Head", {{0, AngleAxis(5, {0, 1, 0})}}, {}},
+                            {"Hips", {}, {{0, {0, 1, 0}}, {2, {0, 3, 0}}}}}};
+  clip.ReservePoses();
+  std::vector<float> times = {0.0f, 0.7f, 0.7f, 1.1f, -0.0f, 0.0f, 0.7f};
+  for (int i = 0; i <= AnimationClip::kKeptPoses; ++i) times.push_back(0.05f + 0.1f * static_cast<float>(i));
+  times.insert(times.end(), {0.7f, 1.1f, 0.05f, 0.15f});
+  for (const float time : times) {
+    SCOPED_TRACE(time);
+    const ClipPose& pose = clip.PoseAt(time);
+    ASSERT_EQ(pose.rotations.size(), clip.tracks.size());
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+      const BoneTrack& track = clip.tracks[i];
+      if (!track.rotations.empty()) {
+        EXPECT_EQ(pose.rotations[i], track.RotationAt(time)) << track.bonePath;
+      }
+      if (!track.positions.empty()) {
+        EXPECT_EQ(pose.positions[i], track.PositionAt(time)) << track.bonePath;
+      }
+    }
   }
 }
 

@@ -129,6 +129,69 @@ TEST_F(AnimatorTest, AClipThatDoesNotLoopHoldsItsLastPose) {
   EXPECT_TRUE(SameRotation(leg->localRotation(), LegAt(60), 1e-4f));
 }
 
+TEST_F(AnimatorTest, PlayingByIndexIsPlayingByName) {
+  animator.AddClip(Swing());
+  animator.AddClip(Stand());
+  const int stand = animator.StateIndex("Stand");
+  EXPECT_EQ(animator.StateIndex("Fly"), -1);
+  Run(0.25f);
+
+  animator.Play(stand);
+  EXPECT_EQ(animator.currentState(), "Stand");
+  EXPECT_TRUE(SameRotation(leg->localRotation(), kLegRest)) << "back to rest, as by name";
+  EXPECT_TRUE(SameRotation(arm->localRotation(), AngleAxis(45, kX)));
+  Run(0.5f);
+  animator.Play(stand);
+  EXPECT_NEAR(animator.stateTime(), 0.5f, 1e-4f) << "the state playing keeps running";
+  for (const int bad : {-1, 2}) EXPECT_THROW(animator.Play(bad), std::invalid_argument) << bad;
+  EXPECT_EQ(animator.currentState(), "Stand");
+}
+
+// Animators of one clip share its sampled poses: each must still show its own time, whether its
+// neighbours play in step with it or not, and a switch of clip must show at once.
+TEST(AnimatorSharedPoseTest, EachFigureShowsItsOwnClipTime) {
+  struct Case {
+    const char* name;
+    std::vector<int> startFrames;  // when each figure starts its clip again
+  };
+  const Case cases[] = {
+      {"all in step", {0, 0, 0, 0}},
+      {"two phases", {0, 7, 0, 7}},
+      {"more phases than poses kept", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+  };
+  const auto swing = Swing();
+  const auto stand = Stand();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    std::vector<Animator*> animators;
+    std::vector<Transform*> legs;
+    for (std::size_t i = 0; i < c.startFrames.size(); ++i) {
+      GameObject& model = world.CreateGameObject("Model");
+      Transform& rig = world.CreateGameObject("Rig", &model.transform()).transform();
+      legs.push_back(&world.CreateGameObject("Leg", &rig).transform());
+      world.CreateGameObject("Arm", &rig);
+      Animator& animator = model.AddComponent<Animator>();
+      animator.AddClip(swing);
+      animator.AddClip(stand);
+      animators.push_back(&animator);
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+      for (std::size_t i = 0; i < animators.size(); ++i) {
+        if (c.startFrames[i] != frame) continue;
+        animators[i]->Play("Stand");
+        animators[i]->Play("Swing");
+      }
+      world.Step(1.0f / 60);
+      for (std::size_t i = 0; i < animators.size(); ++i) {
+        EXPECT_EQ(legs[i]->localRotation(), swing->tracks[0].RotationAt(animators[i]->stateTime())) << i;
+      }
+    }
+    animators[0]->Play("Stand");
+    EXPECT_EQ(legs[0]->localRotation(), glm::quat(1, 0, 0, 0)) << "back to rest at once";
+  }
+}
+
 TEST_F(AnimatorTest, UnknownStatesDuplicatesAndEmptyClipsAreRefused) {
   animator.AddClip(Swing());
   EXPECT_THROW(animator.Play("Fly"), std::invalid_argument);

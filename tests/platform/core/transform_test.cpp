@@ -185,6 +185,13 @@ TEST(TransformWorldValues, FollowEveryChangeAboveThem) {
     std::function<void(Chain&)> apply;
   } cases[] = {
       {"top moved", [](Chain& c) { c.top->SetLocalPosition({7, 0, 0}); }},
+      {"top moved a hair", [](Chain& c) { c.top->SetLocalPosition({1, 2, 3.0000005f}); }},
+      {"top turned a hair", [](Chain& c) { c.top->SetLocalRotation(Euler(10, 20, 30.0001f)); }},
+      {"top given the values it has",
+       [](Chain& c) {
+         c.top->SetLocalPosition(c.top->localPosition());
+         c.top->SetLocalRotation(c.top->localRotation());
+       }},
       {"top turned", [](Chain& c) { c.top->SetLocalRotation(Euler(0, 0, 90)); }},
       {"top scaled", [](Chain& c) { c.top->SetLocalScale({3, 1, 1}); }},
       {"top placed in world", [](Chain& c) { c.top->SetPositionAndRotation({0, 9, 0}, Euler(5, 0, 0)); }},
