@@ -18,14 +18,8 @@ struct EnterCounter : engine::Component {
   void OnTriggerEnter(engine::Collider&) override { ++count; }
 };
 
-// One frame with one physics step: N kinematic soldier spheres on the Character layer, packed
-// 0.6 apart in a square block and moved by code every frame, marching through 20 trigger boxes.
-void BM_StepOfMovingKinematicSpheres(benchmark::State& state) {
-  const int soldiers = static_cast<int>(state.range(0));
-  engine::World world;
-  auto& physics = world.system<engine::Physics>();
-  physics.IgnoreLayerCollision(tt::Layers::CHARACTER_INT, tt::Layers::CHARACTER_INT);
-
+// 20 trigger boxes in four lanes along the track, each counting the bodies that enter it.
+std::vector<EnterCounter*> AddTriggerBoxes(engine::World& world) {
   std::vector<EnterCounter*> bushes;
   for (int i = 0; i < 20; ++i) {
     engine::GameObject& bush = world.CreateGameObject("bush");
@@ -35,9 +29,27 @@ void BM_StepOfMovingKinematicSpheres(benchmark::State& state) {
     box.isTrigger = true;
     bushes.push_back(&bush.AddComponent<EnterCounter>());
   }
-  std::vector<engine::Transform*> army;
+  return bushes;
+}
+
+// The side of the smallest square block that holds `soldiers`.
+int BlockSide(int soldiers) {
   int side = 1;
   while (side * side < soldiers) ++side;
+  return side;
+}
+
+// One frame with one physics step: N kinematic soldier spheres on the Character layer, packed
+// 0.6 apart in a square block and moved by code every frame, marching through 20 trigger boxes.
+void BM_StepOfMovingKinematicSpheres(benchmark::State& state) {
+  const int soldiers = static_cast<int>(state.range(0));
+  engine::World world;
+  auto& physics = world.system<engine::Physics>();
+  physics.IgnoreLayerCollision(tt::Layers::CHARACTER_INT, tt::Layers::CHARACTER_INT);
+
+  const std::vector<EnterCounter*> bushes = AddTriggerBoxes(world);
+  std::vector<engine::Transform*> army;
+  const int side = BlockSide(soldiers);
   for (int i = 0; i < soldiers; ++i) {
     engine::GameObject& soldier = world.CreateGameObject("soldier");
     soldier.SetLayer(tt::Layers::CHARACTER_INT);
@@ -84,18 +96,9 @@ void BM_StepOfMarchingSoldierBodies(benchmark::State& state) {
   engine::World world;
   auto& physics = world.system<engine::Physics>();
   physics.IgnoreLayerCollision(tt::Layers::CHARACTER_INT, tt::Layers::CHARACTER_INT);
-  std::vector<EnterCounter*> bushes;
-  for (int i = 0; i < 20; ++i) {
-    engine::GameObject& bush = world.CreateGameObject("bush");
-    bush.transform().SetPosition({(i % 4 - 1.5f) * 6, 0, 5.0f + 2.5f * static_cast<float>(i)});
-    auto& box = bush.AddComponent<engine::BoxCollider>();
-    box.size = {2, 2, 2};
-    box.isTrigger = true;
-    bushes.push_back(&bush.AddComponent<EnterCounter>());
-  }
+  const std::vector<EnterCounter*> bushes = AddTriggerBoxes(world);
   std::vector<engine::Transform*> army;
-  int side = 1;
-  while (side * side < soldiers) ++side;
+  const int side = BlockSide(soldiers);
   for (int i = 0; i < soldiers; ++i) {
     const glm::vec3 at(0.6f * static_cast<float>(i % side - side / 2), 0, -0.6f * static_cast<float>(i / side));
     army.push_back(&AddSoldierBody(world, at));

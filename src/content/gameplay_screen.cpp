@@ -27,11 +27,13 @@ constexpr float kMarkerSize = 64;
 constexpr float kBossMarkerSize = 100;
 constexpr float kLevelBadgeSize = 120;
 constexpr float kRoundButton = 160;
-// A power badge's lower edge stands this far above the point it follows, clear of the soldiers'
-// heads, and its inner edge this far to the side.
-constexpr glm::vec2 kBadgeSize{220, 116};
-constexpr float kBadgeRaise = 30;
-constexpr float kBadgeGap = 8;
+// The power badges: the player's hangs under the army, in front of its front row, over the road
+// it has walked; the enemies' stands over their group above the base's banners, between the two
+// poles. Neither covers a figure, a banner or the labels of the gates ahead.
+constexpr glm::vec2 kBadgeSize{190, 110};
+constexpr float kBadgeGap = 16;  // canvas units between the badge and its point
+constexpr glm::vec3 kUnderArmy{0, 0, -1.2f};  // world units, towards the camera
+constexpr glm::vec3 kOverEnemies{0, 2.4f, 0};  // world units, a little over the banners' tops
 constexpr float kRowTop = 20;
 constexpr float kRowHeight = kLevelBadgeSize + 20;
 
@@ -39,23 +41,23 @@ constexpr glm::vec4 kPlayerBadge{0.16f, 0.45f, 0.95f, 0.95f};
 constexpr glm::vec4 kEnemyBadge{0.9f, 0.2f, 0.2f, 0.95f};
 constexpr glm::vec4 kLevelBadge{0.98f, 0.75f, 0.15f, 1};
 
-// A rounded badge with a big number, up beside the point it follows: the player's to the left,
-// the enemies' to the right, so the two stay apart while the armies fight at one spot.
+// A rounded badge with a big number, under (`below`) or over the point it follows, centred on it.
 engine::Text& BuildPowerLabel(engine::World& world, engine::Transform& area, const char* name, glm::vec4 fill,
-                              float side, engine::Ref<WorldToUIPanel>& follower, engine::Ref<BadgePunch>& punch) {
+                              glm::vec3 worldOffset, bool below, engine::Ref<WorldToUIPanel>& follower, engine::Ref<BadgePunch>& punch) {
   engine::GameObject& label = world.CreateGameObject(name, &area);
   label.AddComponent<engine::RectTransform>().SetLayout(engine::kStretchLayout);
   engine::GameObject& badgeAnchor = world.CreateGameObject("UiPanel", &label.transform());
   engine::RectTransform& anchorRect = badgeAnchor.AddComponent<engine::RectTransform>();
-  anchorRect.SetPivot({side < 0 ? 1.0f : 0.0f, 0});
-  anchorRect.SetSizeDelta({kBadgeSize.x + kBadgeGap, kBadgeSize.y + kBadgeRaise});
+  anchorRect.SetPivot({0.5f, below ? 1.0f : 0.0f});
+  anchorRect.SetSizeDelta({kBadgeSize.x, kBadgeSize.y + kBadgeGap});
   engine::GameObject& badge = world.CreateGameObject("Badge", &badgeAnchor.transform());
-  Place(badge, {side < 0 ? 0.0f : 1.0f, 1}, {0, 0}, kBadgeSize);
+  Place(badge, {0.5f, below ? 0.0f : 1.0f}, {0, 0}, kBadgeSize);
   AddRoundedPanel(badge, fill, kBadgeSize.y * 0.5f).SetRaycastTarget(false);
   engine::Text& text = AddLabel(world, badge.transform(), "", 84);
   punch = badge.AddComponent<BadgePunch>();
   WorldToUIPanel& panel = label.AddComponent<WorldToUIPanel>();
   panel.UiPanel = anchorRect;
+  panel.WorldOffset = worldOffset;
   panel.KeepInside = true;
   badgeAnchor.SetActive(false);
   follower = panel;
@@ -202,9 +204,9 @@ GameplayMenuPanel& BuildGameplayScreen(engine::World& world, engine::Transform& 
   labels.AddComponent<engine::RectTransform>().SetLayout(
       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -0.5f * (kRowTop + kRowHeight)}, {0, -(kRowTop + kRowHeight)}});
   hud.PlayerPowerTxt =
-      BuildPowerLabel(world, labels.transform(), "PlayerPowerPanel", kPlayerBadge, -1, hud.PlayerPowerPanel, hud.PlayerPowerPunch);
+      BuildPowerLabel(world, labels.transform(), "PlayerPowerPanel", kPlayerBadge, kUnderArmy, true, hud.PlayerPowerPanel, hud.PlayerPowerPunch);
   hud.EnemyPowerTxt =
-      BuildPowerLabel(world, labels.transform(), "EnemyPowerPanel", kEnemyBadge, 1, hud.EnemyPowerPanel, hud.EnemyPowerPunch);
+      BuildPowerLabel(world, labels.transform(), "EnemyPowerPanel", kEnemyBadge, kOverEnemies, false, hud.EnemyPowerPanel, hud.EnemyPowerPunch);
   BuildProgressRow(world, view.transform(), hud);
   BuildButtons(world, view, hud);
   BuildSpeedUp(world, view, hud);

@@ -22,16 +22,17 @@ namespace {
 // keep the gap their beams have.
 constexpr float kRowWidth = 300;
 constexpr float kWorldPerUnit = 0.96f * kGateBeamLength / kRowWidth;
-constexpr float kPanelHeight = 104;  // about 0.8 world units
-// Of its size in canvas units: far off or in a small view the row keeps legible figures, up close
-// it grows no bigger than a little over that size.
-constexpr float kLeastScale = 0.45f;
+constexpr float kPanelHeight = 140;  // about 1.1 world units
+// Of its size in canvas units: in a small view (800 x 600) the row keeps its world size down to
+// figures still legible, up close it grows no bigger than a little over that size.
+constexpr float kLeastScale = 0.3f;
 constexpr float kMostScale = 1.25f;
 constexpr float kPanelGap = 14;
-constexpr float kFontSize = 68;
-// Five letters: as large as fits the panel's width, up to a little under the figures.
-constexpr float kMergeFontSize = 0.85f * kFontSize;
-constexpr float kMergeFontPerWidth = 0.29f;
+// A lone panel's figures, up to "-120", fill most of the row; panels sharing the row keep
+// three characters inside their share. Five letters of the merge sign take a little less.
+constexpr float kFontSize = 100;
+constexpr float kFontPerWidth = 0.42f;
+constexpr float kMergeFontPerWidth = 0.25f;
 // On the beam's front face, or, near the enemy base, low under the beam over the pad's middle.
 constexpr glm::vec3 kOnBeam = kGateBeamFront + glm::vec3(0, 0, -0.05f);
 constexpr glm::vec3 kUnderBeam{0, 0.3f, 0.0f};
@@ -78,6 +79,7 @@ void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm:
   label.SetProjector(engine::MainCameraProjector());
   label.KeepWorldSize(engine::MainCameraSizer(), kWorldPerUnit, kLeastScale, kMostScale);
   label.SetKeepInWindow(true);
+  label.SetHideOffWindow(true);
   label.Follow(tower, NearEnemyBase(tower.transform().localPosition(), enemyBase) ? kUnderBeam : kOnBeam);
 
   float x = -0.5f * kRowWidth + 0.5f * panelWidth;
@@ -96,7 +98,7 @@ void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm:
     engine::RectTransform& textRect = AddElement(panel.gameObject(), "Text" + std::to_string(i + 1), {0, 0}, {0, 0});
     textRect.SetAnchors({0, 0}, {1, 1});
     engine::Text& text = textRect.gameObject().AddComponent<engine::Text>();
-    text.SetFontSize(kFontSize);
+    text.SetFontSize(std::min(kFontSize, kFontPerWidth * panelWidth));
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor(kLooks[i].ink);
     text.SetRaycastTarget(false);
@@ -104,7 +106,7 @@ void BuildGateLabels(engine::GameObject& canvas, engine::GameObject& tower, glm:
     if (i < gui.Texts.size()) {
       gui.Texts[i] = text;
     } else {
-      text.SetFontSize(std::min(kMergeFontSize, kMergeFontPerWidth * panelWidth));
+      text.SetFontSize(kMergeFontPerWidth * panelWidth);
       text.SetText("MERGE");
     }
   }

@@ -9,8 +9,8 @@
 namespace tt {
 
 // Things this close behind the enemy base's centre, along the road, in the stage's space, label
-// their front: a label over them would stand on the base and, at the top of the view, under the
-// HUD's buttons.
+// their front: seen from the game camera, a label over them would stand on the base's group, or
+// on the label of a bush in front of them.
 inline constexpr float kNearBase = 5.5f;
 bool NearEnemyBase(glm::vec3 at, glm::vec3 enemyBase);
 

@@ -28,11 +28,11 @@ namespace {
 
 // A dark rounded tag standing on the bush's top, or near the enemy base hanging in front of its
 // foot, sized in the world like the gates' labels: its units are kBushLabelWorldPerUnit world
-// units, so the tag is about 1.55 x 0.55, less than the gap between two gates' beams, and it
+// units, so the tag is about 1.55 x 0.6, less than the gap between two gates' beams, and it
 // shrinks with distance as its bush does (within the scales below). Until a soldier finds the
 // bush it shows "?".
 constexpr float kBushLabelWorldPerUnit = 0.0065f;
-constexpr float kBushLabelLeastScale = 0.4f;
+constexpr float kBushLabelLeastScale = 0.3f;
 constexpr float kBushLabelMostScale = 1.25f;
 
 BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
@@ -41,7 +41,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   canvas.AddComponent<engine::Canvas>();
   engine::GameObject& panel = world.CreateGameObject("Panel1", &canvas.transform());
   engine::RectTransform& panelRect = panel.AddComponent<engine::RectTransform>();
-  panelRect.SetSizeDelta({240, 84});
+  panelRect.SetSizeDelta({240, 96});
   panelRect.SetPivot({0.5f, nearBase ? 1.0f : 0.0f});
   engine::Image& background = panel.AddComponent<engine::Image>();
   background.SetSprite(engine::UiSprite::RoundedPanel);
@@ -51,6 +51,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   follow.SetProjector(engine::MainCameraProjector());
   follow.KeepWorldSize(engine::MainCameraSizer(), kBushLabelWorldPerUnit, kBushLabelLeastScale, kBushLabelMostScale);
   follow.SetKeepInWindow(true);
+  follow.SetHideOffWindow(true);
   follow.Follow(bush, nearBase ? glm::vec3(0, 0.2f, -0.3f) : glm::vec3(0, 0.9f, 0));
 
   engine::GameObject& textObject = world.CreateGameObject("Text1", &panel.transform());
@@ -58,7 +59,7 @@ BushesGUI& BuildBushLabel(engine::GameObject& bush, bool nearBase) {
   textRect.SetAnchors({0, 0}, {1, 1});
   textRect.SetSizeDelta({0, 0});
   engine::Text& text = textObject.AddComponent<engine::Text>();
-  text.SetFontSize(58);
+  text.SetFontSize(66);
   text.SetAlignment(engine::TextAnchor::MiddleCenter);
   text.SetRichText(true);
   text.SetRaycastTarget(false);

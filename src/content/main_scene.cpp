@@ -22,6 +22,7 @@
 #include "content/yardstick_template.h"
 #include "content/looks/stage_looks.h"
 #include "content/looks/unit_models.h"
+#include "content/looks/stickman_rig.h"
 #include "foundation/scene_names.h"
 #include "flow/economy_manager.h"
 #include "flow/level_load_manager.h"
@@ -53,6 +54,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "units/pool_manager.h"
+#include "units/yardstick_controller.h"
+#include "units/yardstick_enemy_unit.h"
 
 namespace tt {
 namespace {
@@ -113,6 +116,16 @@ void BuildCamera(engine::World& world, engine::GameObject& yardstick) {
   engine::GameObject& stop = world.CreateGameObject("CameraStop", &yardstick.transform());
   stop.transform().SetLocalPosition(kCameraFromStart + glm::vec3(0.0f, 0.0f, 2.0f));
   manager.FollowStop = stop;
+  // On the run-up the row is framed from its front enemy's feet to the top of its last one.
+  const YardstickController& row = *yardstick.GetComponent<YardstickController>();
+  engine::GameObject& nearEnd = world.CreateGameObject("FrameNearEnd", &yardstick.transform());
+  nearEnd.transform().SetPosition(row.Units.front()->transform().position());
+  manager.FrameNearEnd = nearEnd;
+  const YardstickEnemyUnit& last = *row.Units.back();
+  const float lastHeight = stickman::kHeight * last.Visual->transform().lossyScale().y;
+  engine::GameObject& farEnd = world.CreateGameObject("FrameFarEnd", &yardstick.transform());
+  farEnd.transform().SetPosition(last.transform().position() + glm::vec3(0, lastHeight, 0));
+  manager.FrameFarEnd = farEnd;
   world.CreateGameObject("EffectsManager").AddComponent<EffectsManager>().Shake = eye.AddComponent<engine::CameraImpulseSource>();
   eye.AddComponent<CameraOffsetManager>();
   // Seen from the army about 30 units away, a normal shake moves it by up to 10 px at 540 x 960,

@@ -24,6 +24,14 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
   glm::vec3 FollowOffset{0.0f};
   // While set, the follow takes the holder no further along +Z than this node.
   engine::Ref<engine::GameObject> FollowStop;
+  // While both are set and the level runs its yardstick, the follow also frames the row ahead
+  // of the soldier: it pulls the holder back along the view axis, never nearer than the follow
+  // alone, until the far end shows no higher than `FrameTop` and the road from the soldier to
+  // the near end spans at most `MostRoad`, both fractions of the view's height.
+  engine::Ref<engine::GameObject> FrameNearEnd;
+  engine::Ref<engine::GameObject> FrameFarEnd;
+  float FrameTop = 0.1f;  // below the view's top edge; less than a half
+  float MostRoad = 0.32f;
 
   void Awake() override;
   void OnEnable() override;
@@ -35,6 +43,11 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
   void MoveForward(float moveBy);
 
  private:
+  bool FramesTheRow() const;
+  // How far back along the view axis an eye at `eye` must move to frame the row ahead of the
+  // followed soldier standing at `soldier`.
+  float RowPullBack(glm::vec3 eye, glm::vec3 soldier) const;
+
   glm::vec3 _defaultPos{0.0f};
   glm::vec3 _currentVel{0.0f};
 };

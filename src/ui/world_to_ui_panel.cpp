@@ -26,7 +26,7 @@ void WorldToUIPanel::LateUpdate() {
   if (!_updatePos || !followed || !UiPanel) return;
   if (!_cam) _cam = engine::Camera::main();
   if (!_cam) return;
-  const std::optional<glm::vec3> screen = _cam->WorldToScreenPoint(followed->transform().position());
+  const std::optional<glm::vec3> screen = _cam->WorldToScreenPoint(followed->transform().position() + WorldOffset);
   if (!screen) return;  // level with or behind the camera: stays where it was
   const glm::vec2 pixel(screen->x + Offset.x, screen->y - Offset.y);
   if (const std::optional<glm::vec2> at = AnchoredPositionAtPixel(*UiPanel, pixel))

@@ -14,6 +14,7 @@
 #include "flow/level_load_manager.h"
 #include "level/gate.h"
 #include "level/gate_gui.h"
+#include "level/level_state.h"
 #include "level/level_stage_manager.h"
 #include "level/stage_layout.h"
 #include "level/tower.h"
@@ -132,6 +133,48 @@ TEST_F(CameraFramingTest, TheYardstickFollowKeepsTheSoldierLowAndThenHoldsTheWho
       << "at most a third of the view is road in front of the row";
   for (const engine::Ref<engine::Text>& label : yardstick.MultiplierTexts) {
     ExpectPanelInView(label->gameObject(), "the label " + label->text());
+  }
+}
+
+TEST_F(CameraFramingTest, TheYardstickRunUpFramesTheSoldierAndTheWholeRowWithAtMostAThirdOfRoadBetween) {
+  ShowLevel(1);
+  StartFromMenu();
+  const YardstickController& yardstick = *YardstickController::instance();
+  const engine::Transform& front = yardstick.Units.front()->transform();
+  const glm::vec3 start = level->Stages.back()->EndPoint->transform().position();
+  const glm::vec3 touch = front.position() - glm::vec3(0, 0, 0.5f);
+  engine::GameObject& runner = PoolManager::instance()->SpawnUnit(0, nullptr).gameObject();
+  level->State = LevelState::Yardstick;
+  CameraManager::instance()->FollowTarget = runner;
+
+  struct Point {
+    const char* where;
+    float along;  // of the way from the last stage's end to the front enemy
+  };
+  constexpr std::array<Point, 3> kRun{{{"at the start of the run", 0}, {"mid-way", 0.5f}, {"at the row", 1}}};
+  // The slowest and the fastest army: the faster, the further the camera lags behind the soldier.
+  for (const float speed : {6.0f, 15.0f}) {
+    runner.transform().SetPosition(start);
+    Step(3 * 60);
+    for (const Point& point : kRun) {
+      SCOPED_TRACE(std::string(point.where) + " at " + std::to_string(speed) + " units a second");
+      const float z = glm::mix(start.z, touch.z, point.along);
+      while (runner.transform().position().z < z) {
+        runner.transform().SetPosition(runner.transform().position() + glm::vec3(0, 0, speed / 60));
+        Step();
+      }
+      const float soldierY = Pixel(runner.transform().position()).y;
+      ExpectInView(DrawnCorners(runner), "the soldier");
+      EXPECT_GT(soldierY, kHeight / 2) << "the soldier runs in the lower half";
+      for (const engine::Ref<YardstickEnemyUnit>& enemy : yardstick.Units) {
+        ExpectInView(DrawnCorners(enemy->gameObject()), enemy->gameObject().name());
+      }
+      for (const engine::Ref<engine::Text>& label : yardstick.MultiplierTexts) {
+        ExpectPanelInView(label->gameObject(), "the label " + label->text());
+      }
+      const float road = soldierY - Pixel(front.position()).y;
+      EXPECT_LE(road, kHeight / 3) << "of empty road between the soldier at " << soldierY;
+    }
   }
 }
 

@@ -23,6 +23,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/world_label.h"
+#include "presentation/enviro_controller.h"
 #include "ui/gameplay_menu_panel.h"
 #include "units/enemy_group_point.h"
 
@@ -113,6 +115,10 @@ class GateLabelLayoutTest : public test::MainSceneTest, public testing::WithPara
     const GameplayMenuPanel& hud = *GameplayMenuPanel::instance();
     for (const engine::Ref<engine::Button>& button : {hud.HomeButton, hud.RestartButton, hud.SkipButton})
       buttons.push_back(ElementBox(button->gameObject()));
+    // The level numbers' badges sit in the progress bar.
+    const engine::GameObject& progress = hud.CurrentLevelText->transform().parent()->parent()->gameObject();
+    EXPECT_EQ(progress.name(), "ProgressPanel");
+    buttons.push_back(ElementBox(progress));
     return buttons;
   }
 };
@@ -128,6 +134,9 @@ TEST_P(GateLabelLayoutTest, LabelsStandOnTheirGatesClearOfEachOtherTheEnemyBaseA
     const std::array<LevelStageManager*, 2> shown = ShowTwice(name);
     LevelStageManager& stage = *shown[0];
     const Box base = DrawnBox(stage.EndPoint->gameObject());
+    std::vector<Box> banners;  // the first stage's ground stands where every stage stands first
+    for (const engine::Ref<engine::GameObject>& banner : EnviroController::instance()->StagesElements.at(0).EnemyBanners)
+      banners.push_back(DrawnBox(*banner));
     std::vector<Label> labels;
     for (const engine::Ref<PathPoint>& point : stage.PathPoints) {
       Tower* tower = dynamic_cast<Tower*>(point.Get());
@@ -141,12 +150,14 @@ TEST_P(GateLabelLayoutTest, LabelsStandOnTheirGatesClearOfEachOtherTheEnemyBaseA
       EXPECT_TRUE(centre.x > gate.min.x && centre.x < gate.max.x && centre.y > gate.min.y && centre.y < gate.max.y)
           << tower->name() << " label " << label << " on its gate " << gate;
       EXPECT_LE(label.size().x, gate.size().x) << tower->name() << " no wider than its gate";
-      EXPECT_GE(label.size().y, 0.036f * window.y) << tower->name() << " tall enough to read";
+      EXPECT_GE(label.size().y, 0.043f * window.y) << tower->name() << " tall enough to read";
       labels.push_back({tower->name(), label});
     }
     for (const engine::Ref<PathPoint>& point : shown[1]->PathPoints) {
       if (const Tower* tower = dynamic_cast<const Tower*>(point.Get()); tower && tower->Gate) {
-        EXPECT_LT(ElementBox(*tower->Gate->GUI->Panels[2]).max.y, 0) << tower->name() << " of the next stage, out of view with its gate";
+        const engine::GameObject& row = tower->Gate->GUI->Panels[2]->transform().parent()->gameObject();
+        EXPECT_TRUE(!row.GetComponent<engine::WorldLabel>()->onScreen() || ElementBox(*tower->Gate->GUI->Panels[2]).max.y < 0)
+            << tower->name() << " of the next stage, out of view with its gate";
       }
     }
     std::vector<Bushes*> bushes;
@@ -158,11 +169,48 @@ TEST_P(GateLabelLayoutTest, LabelsStandOnTheirGatesClearOfEachOtherTheEnemyBaseA
       EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= window.x && box.max.y <= window.y)
           << labels[i].owner << " " << box << " inside the window";
       EXPECT_FALSE(box.Overlaps(base)) << labels[i].owner << " " << box << " on the enemy base " << base;
+      for (const Box& banner : banners) EXPECT_FALSE(box.Overlaps(banner)) << labels[i].owner << " " << box << " on a banner " << banner;
       for (std::size_t j = i + 1; j < labels.size(); ++j)
         EXPECT_FALSE(box.Overlaps(labels[j].box)) << labels[i].owner << " " << box << " on " << labels[j].owner << " " << labels[j].box;
       if (GetParam().hudChecked) {
         for (const Box& button : buttons) EXPECT_FALSE(box.Overlaps(button)) << labels[i].owner << " " << box << " under " << button;
       }
+    }
+  }
+}
+
+// At the start of levels of every kind of stage, the enemies' number over their group: clear of
+// the base's banners, of the gates' labels and of the HUD, inside the window.
+TEST_P(GateLabelLayoutTest, TheEnemyBadgeStandsOverItsGroupClearOfTheBannersTheLabelsAndTheHud) {
+  const glm::vec2 window(GetParam().size);
+  const std::vector<Box> buttons = HudButtons();
+  GameplayMenuPanel& hud = *GameplayMenuPanel::instance();
+  for (const int number : {0, 3, 4, 6, 9}) {
+    SCOPED_TRACE(number);
+    ShowLevel(number);
+    StartFromMenu();
+    Step(2);
+    hud.UpdateEnemyLevel(150);
+    Step(60);  // at rest, past any swell of a falling number
+    const engine::Transform* badge = hud.EnemyPowerPanel->UiPanel->transform().Find("Badge");
+    ASSERT_NE(badge, nullptr);
+    const Box box = ElementBox(badge->gameObject());
+    EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= window.x && box.max.y <= window.y) << box << " inside the window";
+    const std::size_t stageIndex = static_cast<std::size_t>(level->StageNumber);
+    for (const engine::Ref<engine::GameObject>& banner : EnviroController::instance()->StagesElements.at(stageIndex).EnemyBanners) {
+      const Box drawn = DrawnBox(*banner);
+      EXPECT_FALSE(box.Overlaps(drawn)) << box << " on a banner " << drawn;
+    }
+    for (const engine::Ref<PathPoint>& point : level->CurrentStage().PathPoints) {
+      Tower* tower = dynamic_cast<Tower*>(point.Get());
+      if (!tower || !tower->Gate) continue;
+      for (const engine::Ref<engine::GameObject>& panel : tower->Gate->GUI->Panels)
+        if (panel->activeInHierarchy()) {
+          EXPECT_FALSE(box.Overlaps(ElementBox(*panel))) << box << " on the label of " << tower->name();
+        }
+    }
+    if (GetParam().hudChecked) {
+      for (const Box& button : buttons) EXPECT_FALSE(box.Overlaps(button)) << box << " under " << button;
     }
   }
 }

@@ -58,6 +58,7 @@ struct FollowCase {
   const char* name;
   glm::ivec2 screen;
   glm::vec2 offset;  // window pixels, y up
+  glm::vec3 worldOffset{0};
 };
 
 void PrintTo(const FollowCase& row, std::ostream* out) { *out << row.name; }
@@ -82,10 +83,11 @@ TEST_P(WorldToUIPanelTest, TheLabelSitsOnTheFollowedPointsPixelAndStaysWhenItIsG
   WorldToUIPanel& label = follower.gameObject().AddComponent<WorldToUIPanel>();
   label.UiPanel = badge;
   label.Offset = row.offset;
+  label.WorldOffset = row.worldOffset;
   label.Show(true, engine::Ref<engine::GameObject>(army));
   Step();
 
-  const glm::vec3 point = *camera.WorldToScreenPoint(army.transform().position());
+  const glm::vec3 point = *camera.WorldToScreenPoint(army.transform().position() + row.worldOffset);
   const auto corners = badge.PixelCorners();
   ASSERT_TRUE(corners);
   glm::vec2 low(1e9f), high(-1e9f);
@@ -108,7 +110,8 @@ TEST_P(WorldToUIPanelTest, TheLabelSitsOnTheFollowedPointsPixelAndStaysWhenItIsG
 INSTANTIATE_TEST_SUITE_P(Screens, WorldToUIPanelTest,
                          ::testing::Values(FollowCase{"Reference", {1080, 1920}, {0, 0}},
                                            FollowCase{"SmallPhoneWithOffset", {540, 960}, {10, 30}},
-                                           FollowCase{"Landscape", {800, 600}, {-20, 0}}),
+                                           FollowCase{"Landscape", {800, 600}, {-20, 0}},
+                                           FollowCase{"OverTheHeadsInFront", {540, 960}, {0, 10}, {0, 2.5f, -1}}),
                          engine::testing::CaseName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/looks/ground_layers.h"
 #include "content/looks/mesh_part.h"
+#include "content/looks/particle_look.h"
 #include "content/looks/unit_models.h"
 #include "platform/core/world.h"
 
@@ -25,16 +26,16 @@ void SetUpDieParticle(engine::ParticleSystem& particles) {
   particles.playOnAwake = false;
   particles.rateOverTime = 0;
   particles.bursts = {{0, 16}};
-  particles.lifetime = 0.45f;
   // Sized for a level-0 figure as it is drawn.
   const float m = kFigureMagnification;
-  particles.startSpeed = {1.2f * m, 2.6f * m};
-  particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 6 * m;
-  particles.startSize = 0.11f * m;
-  particles.sizeOverLife = {1, 0.35f};
-  particles.startColor = {1, 1, 1, 1};
-  particles.endColor = {0.85f, 0.05f, 0.08f, 1};
+  ApplyLook(particles, {.lifetime = 0.45f,
+                        .startSpeed = {1.2f * m, 2.6f * m},
+                        .shape = engine::ParticleShape::Sphere,
+                        .gravity = 6 * m,
+                        .startSize = 0.11f * m,
+                        .sizeOverLife = {1, 0.35f},
+                        .startColor = {1, 1, 1, 1},
+                        .endColor = {0.85f, 0.05f, 0.08f, 1}});
   particles.maxParticles = 32;
   // An enabled system may already have started on the defaults.
   particles.Stop(true);
@@ -48,13 +49,13 @@ void BuildPerfectParticle(engine::GameObject& root) {
   trail.playOnAwake = true;
   trail.bursts.clear();
   trail.rateOverTime = 70;
-  trail.lifetime = 0.55f;
-  trail.startSpeed = {0.2f, 0.7f};
-  trail.shape = engine::ParticleShape::Sphere;
-  trail.startSize = 0.34f;
-  trail.sizeOverLife = {1, 0.15f};
-  trail.startColor = {1, 0.85f, 0.25f, 1};
-  trail.endColor = {1, 1, 0.9f, 0};
+  ApplyLook(trail, {.lifetime = 0.55f,
+                    .startSpeed = {0.2f, 0.7f},
+                    .shape = engine::ParticleShape::Sphere,
+                    .startSize = 0.34f,
+                    .sizeOverLife = {1, 0.15f},
+                    .startColor = {1, 0.85f, 0.25f, 1},
+                    .endColor = {1, 1, 0.9f, 0}});
   trail.maxParticles = 64;
 }
 
@@ -64,26 +65,27 @@ void SetUpTowerParticles(engine::ParticleSystem& rising, engine::ParticleSystem&
     particles->loop = true;
     particles->playOnAwake = true;
     particles->bursts.clear();
-    particles->shape = engine::ParticleShape::Sphere;
   }
   rising.rateOverTime = 6;
-  rising.lifetime = 1.4f;
-  rising.startSpeed = {0.4f, 0.8f};
-  rising.gravity = -0.9f;  // they float up
-  rising.startSize = 0.1f;
-  rising.sizeOverLife = {1, 0.2f};
-  rising.startColor = {1, 0.86f, 0.3f, 1};
-  rising.endColor = {1, 0.95f, 0.7f, 0};
+  ApplyLook(rising, {.lifetime = 1.4f,
+                     .startSpeed = {0.4f, 0.8f},
+                     .shape = engine::ParticleShape::Sphere,
+                     .gravity = -0.9f,  // they float up
+                     .startSize = 0.1f,
+                     .sizeOverLife = {1, 0.2f},
+                     .startColor = {1, 0.86f, 0.3f, 1},
+                     .endColor = {1, 0.95f, 0.7f, 0}});
   rising.maxParticles = 24;
 
   glints.rateOverTime = 2.5f;
-  glints.lifetime = 1.8f;
-  glints.startSpeed = {0.15f, 0.35f};
-  glints.gravity = -0.2f;
-  glints.startSize = 0.22f;
-  glints.sizeOverLife = {0.4f, 1};
-  glints.startColor = {1, 1, 1, 1};
-  glints.endColor = {0.6f, 0.85f, 1, 0};
+  ApplyLook(glints, {.lifetime = 1.8f,
+                     .startSpeed = {0.15f, 0.35f},
+                     .shape = engine::ParticleShape::Sphere,
+                     .gravity = -0.2f,
+                     .startSize = 0.22f,
+                     .sizeOverLife = {0.4f, 1},
+                     .startColor = {1, 1, 1, 1},
+                     .endColor = {0.6f, 0.85f, 1, 0}});
   glints.maxParticles = 12;
   for (engine::ParticleSystem* particles : {&rising, &glints}) {
     if (particles->isActiveAndEnabled()) particles->Play();
@@ -106,27 +108,27 @@ void SetUpOneBurst(engine::ParticleSystem& particles, int count) {
 
 void SetUpConfetti(engine::ParticleSystem& particles) {
   SetUpOneBurst(particles, 48);
-  particles.lifetime = 0.75f;
-  particles.startSpeed = {5.5f, 9};
-  particles.shape = engine::ParticleShape::Cone;
-  particles.coneAngle = 38;
-  particles.gravity = 11;
-  particles.startSize = 0.3f;
-  particles.sizeOverLife = {1, 0.7f};
-  particles.startColor = {0.2f, 0.45f, 1, 1};
-  particles.endColor = {0.95f, 0.97f, 1, 1};
+  ApplyLook(particles, {.lifetime = 0.75f,
+                        .startSpeed = {5.5f, 9},
+                        .shape = engine::ParticleShape::Cone,
+                        .coneAngle = 38,
+                        .gravity = 11,
+                        .startSize = 0.3f,
+                        .sizeOverLife = {1, 0.7f},
+                        .startColor = {0.2f, 0.45f, 1, 1},
+                        .endColor = {0.95f, 0.97f, 1, 1}});
 }
 
 void SetUpSparks(engine::ParticleSystem& particles) {
   SetUpOneBurst(particles, 24);
-  particles.lifetime = 0.55f;
-  particles.startSpeed = {2, 4.5f};
-  particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 3;
-  particles.startSize = 0.34f;
-  particles.sizeOverLife = {1, 0.2f};
-  particles.startColor = {1, 1, 0.85f, 1};
-  particles.endColor = {1, 0.8f, 0.2f, 0.6f};
+  ApplyLook(particles, {.lifetime = 0.55f,
+                        .startSpeed = {2, 4.5f},
+                        .shape = engine::ParticleShape::Sphere,
+                        .gravity = 3,
+                        .startSize = 0.34f,
+                        .sizeOverLife = {1, 0.2f},
+                        .startColor = {1, 1, 0.85f, 1},
+                        .endColor = {1, 0.8f, 0.2f, 0.6f}});
 }
 
 }  // namespace tt

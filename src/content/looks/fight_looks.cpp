@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/looks/mesh_part.h"
+#include "content/looks/particle_look.h"
 
 namespace tt {
 namespace {
@@ -20,51 +21,50 @@ void SetUpOnDemand(engine::ParticleSystem& particles, int maxParticles) {
 }  // namespace
 
 void SetUpClashSparks(engine::ParticleSystem& particles, glm::vec4 color) {
-  particles.lifetime = 0.5f;
-  particles.startSpeed = {2.5f, 6.0f};
-  particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 8;
-  particles.startSize = 0.3f;
-  particles.sizeOverLife = {1, 0.3f};
-  particles.startColor = color;
-  particles.endColor = glm::mix(color, glm::vec4(1), 0.6f);
+  ApplyLook(particles, {.lifetime = 0.5f,
+                        .startSpeed = {2.5f, 6.0f},
+                        .shape = engine::ParticleShape::Sphere,
+                        .gravity = 8,
+                        .startSize = 0.3f,
+                        .sizeOverLife = {1, 0.3f},
+                        .startColor = color,
+                        .endColor = glm::mix(color, glm::vec4(1), 0.6f)});
   SetUpOnDemand(particles, 160);
 }
 
 void SetUpClashFlash(engine::ParticleSystem& particles) {
-  particles.lifetime = 0.22f;
-  particles.startSpeed = {0, 0};
-  particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 0;
-  particles.startSize = 1.8f;
-  particles.sizeOverLife = {0.4f, 1.3f};
-  particles.startColor = {1, 1, 0.9f, 0.95f};
-  particles.endColor = {1, 0.95f, 0.6f, 0};
+  ApplyLook(particles, {.lifetime = 0.22f,
+                        .startSpeed = {0, 0},
+                        .shape = engine::ParticleShape::Sphere,
+                        .startSize = 1.8f,
+                        .sizeOverLife = {0.4f, 1.3f},
+                        .startColor = {1, 1, 0.9f, 0.95f},
+                        .endColor = {1, 0.95f, 0.6f, 0}});
   SetUpOnDemand(particles, 12);
 }
 
 void SetUpMergeSparks(engine::ParticleSystem& particles) {
-  particles.lifetime = 0.6f;
-  particles.startSpeed = {1.4f, 3.2f};
-  particles.shape = engine::ParticleShape::Sphere;
-  particles.gravity = 2.5f;
-  particles.startSize = 0.3f;
-  particles.sizeOverLife = {1, 0.25f};
-  particles.startColor = {1, 0.8f, 0.1f, 1};
-  particles.endColor = {1, 0.6f, 0.05f, 0.7f};
+  ApplyLook(particles, {.lifetime = 0.6f,
+                        .startSpeed = {1.4f, 3.2f},
+                        .shape = engine::ParticleShape::Sphere,
+                        .gravity = 2.5f,
+                        .startSize = 0.3f,
+                        .sizeOverLife = {1, 0.25f},
+                        .startColor = {1, 0.8f, 0.1f, 1},
+                        .endColor = {1, 0.6f, 0.05f, 0.7f}});
   SetUpOnDemand(particles, 96);
 }
 
 void SetUpFootstepDust(engine::ParticleSystem& particles) {
-  particles.lifetime = 0.55f;
-  particles.startSpeed = {0.15f, 0.45f};
-  particles.shape = engine::ParticleShape::Cone;
-  particles.coneAngle = 70;
-  particles.gravity = -0.2f;  // drifts up
-  particles.startSize = 0.17f;
-  particles.sizeOverLife = {1, 2.6f};
-  particles.startColor = {0.64f, 0.56f, 0.44f, 0.8f};
-  particles.endColor = {0.76f, 0.7f, 0.6f, 0};
+  ApplyLook(particles, {.lifetime = 0.55f,
+                        .startSpeed = {0.15f, 0.45f},
+                        .shape = engine::ParticleShape::Cone,
+                        .coneAngle = 70,
+                        .gravity = -0.2f,  // drifts up
+                        .startSize = 0.17f,
+                        .sizeOverLife = {1, 2.6f},
+                        .startColor = {0.64f, 0.56f, 0.44f, 0.8f},
+                        .endColor = {0.76f, 0.7f, 0.6f, 0}});
   SetUpOnDemand(particles, 64);
 }
 

@@ -50,7 +50,9 @@ void WorldLabel::Refresh() {
     transform().SetLocalScale({scale, scale, 1});
   }
   const glm::vec2 window = world().system<UiSystem>().screenSize();
-  if (keepInWindow_ && glm::all(glm::greaterThanEqual(*pixel, glm::vec2(0))) && glm::all(glm::lessThanEqual(*pixel, window))) {
+  const bool inWindow = glm::all(glm::greaterThanEqual(*pixel, glm::vec2(0))) && glm::all(glm::lessThanEqual(*pixel, window));
+  if (hideOffWindow_ && !inWindow) return;
+  if (keepInWindow_ && inWindow) {
     // In window pixels: the element reaches this far left and right of its pivot.
     const float width = rect->rect().size.x * transform().localScale().x * parentScale;
     const float left = width * rect->pivot().x;

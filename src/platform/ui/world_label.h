@@ -40,6 +40,9 @@ class WorldLabel final : public Component {
   // Shifts the element sideways as little as needed to keep all its width inside the window
   // while its point is in the window; a point off the window takes the element with it.
   void SetKeepInWindow(bool keep) { keepInWindow_ = keep; }
+  // While its point is outside the window the element is not drawn, rather than reach in at an
+  // edge over what is drawn there for a thing that is out of view.
+  void SetHideOffWindow(bool hide) { hideOffWindow_ = hide; }
 
   bool onScreen() const { return onScreen_; }
 
@@ -59,6 +62,7 @@ class WorldLabel final : public Component {
   glm::vec3 point_{0};  // the followed object's offset while following
   bool following_ = false;
   bool keepInWindow_ = false;
+  bool hideOffWindow_ = false;
   bool onScreen_ = false;
 };
 

@@ -105,5 +105,23 @@ TEST_F(WorldLabelTest, KeepsItsSizeInTheWorldUpToItsLargestScaleAndStaysInTheWin
   }
 }
 
+TEST_F(WorldLabelTest, WhenAskedIsHiddenWhileItsPointIsOutsideTheWindow) {
+  label.SetHideOffWindow(true);
+  const std::pair<glm::vec3, bool> cases[] = {
+      {{30, 40, 1}, true},
+      {{0, 0, 1}, true},          // on the corner
+      {{30, -0.5f, 1}, false},    // just above the top: its bottom half would reach in
+      {{-1, 40, 1}, false},
+      {{30, 200, 1}, false},      // below the bottom
+  };
+  for (const auto& [point, shown] : cases) {
+    SCOPED_TRACE(::testing::Message() << point.x << ", " << point.y);
+    label.SetWorldPoint(point);
+    Frames(1);
+    EXPECT_EQ(label.onScreen(), shown);
+    EXPECT_EQ(ui.drawList().quads.size(), shown ? 1u : 0u);
+  }
+}
+
 }  // namespace
 }  // namespace engine
