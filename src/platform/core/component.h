@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/core/component_kind.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
@@ -24,6 +25,9 @@ class World;
 class Component : public Object {
  public:
   ~Component() override = default;
+
+  // The tagged kinds this type is (see component_kind.h); subclasses inherit their base's.
+  static constexpr ComponentKinds kKinds = 0;
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -78,6 +82,7 @@ class Component : public Object {
   std::uint32_t routineEpoch_ = 0;
   int listSlot_[kListCount] = {-1, -1, -1, -1};
   std::uint8_t callbacks_ = 0;
+  ComponentKinds kinds_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -16,10 +16,11 @@ void GameObject::SetActive(bool active) {
   RefreshActivation();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks, ComponentKinds kinds) {
   Component& added = *component;
   added.gameObject_ = this;
   added.callbacks_ = callbacks;
+  added.kinds_ = kinds;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) Activate(added);
 }

@@ -49,14 +49,14 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    Attach(std::move(component), Component::CallbacksOf<T>());
+    Attach(std::move(component), Component::CallbacksOf<T>(), T::kKinds);
     return result;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -64,7 +64,7 @@ class GameObject final : public Object {
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+      if (T* found = As<T>(component.get())) out.push_back(found);
     }
   }
 
@@ -109,7 +109,18 @@ class GameObject final : public Object {
 
   GameObject(World& world, Scene& scene, std::string name);
 
-  void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks, ComponentKinds kinds);
+
+  // A tagged kind is a bit test; any other type a dynamic_cast.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (kKindOf<T> != 0) {
+      static_assert((T::kKinds & kKindOf<T>) == kKindOf<T>, "a tagged type carries its bit in kKinds");
+      return (component->kinds_ & kKindOf<T>) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   // Brings activeInHierarchy in line with the flags of this object and its parents, running
   // the callbacks of every component whose state changes.
   void RefreshActivation();

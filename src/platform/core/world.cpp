@@ -1,12 +1,18 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/core/type_name.h"
 #include "platform/log/log.h"
 
 namespace engine {
+
+std::size_t world_detail::NextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 World::World()
     : activeScene_(std::make_unique<Scene>("Untitled", -1)),

@@ -154,6 +154,9 @@ class World {
 
   Time time_;
   FrameHooks hooks_;
+  // By SystemSlot, so that the lookups made every frame need no hashing of type names; they
+  // point into systems_.
+  std::vector<WorldSystem*> systemSlots_;
   // After the hooks: systems remove their hooks when they go.
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
   MainThreadQueue mainThread_;
@@ -189,12 +192,30 @@ T* World::FindObjectOfType() const {
   return nullptr;
 }
 
+namespace world_detail {
+
+std::size_t NextSystemSlot();
+
+// A small number of its own for each system type, the same in every world.
+template <class T>
+std::size_t SystemSlot() {
+  static const std::size_t slot = NextSystemSlot();
+  return slot;
+}
+
+}  // namespace world_detail
+
 template <class T>
 T& World::system() {
   static_assert(std::is_base_of_v<WorldSystem, T>);
-  auto& slot = systems_[std::type_index(typeid(T))];
-  if (!slot) slot = std::make_unique<T>(*this);
-  return static_cast<T&>(*slot);
+  const std::size_t index = world_detail::SystemSlot<T>();
+  if (index < systemSlots_.size() && systemSlots_[index]) return static_cast<T&>(*systemSlots_[index]);
+  auto& owned = systems_[std::type_index(typeid(T))];
+  if (!owned) owned = std::make_unique<T>(*this);
+  // Grown after the constructor, which may have made systems of its own.
+  if (index >= systemSlots_.size()) systemSlots_.resize(index + 1, nullptr);
+  systemSlots_[index] = owned.get();
+  return static_cast<T&>(*owned);
 }
 
 template <class Call>

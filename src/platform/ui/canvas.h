@@ -14,6 +14,8 @@ namespace engine {
 // a Canvas inside another canvas's tree is drawn as a canvas of its own, not within it.
 class Canvas final : public Component {
  public:
+  static constexpr ComponentKinds kKinds = Component::kKinds | kCanvasKind;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -37,5 +39,8 @@ class Canvas final : public Component {
   int sortingOrder_ = 0;
   std::uint64_t enableOrder_ = 0;
 };
+
+template <>
+inline constexpr ComponentKinds kKindOf<Canvas> = kCanvasKind;
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // A disabled group counts as absent.
 class CanvasGroup final : public Component {
  public:
+  static constexpr ComponentKinds kKinds = Component::kKinds | kCanvasGroupKind;
+
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
   // Off: buttons, toggles and fields below neither react nor change colour, but still catch
@@ -27,5 +29,8 @@ class CanvasGroup final : public Component {
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
 };
+
+template <>
+inline constexpr ComponentKinds kKindOf<CanvasGroup> = kCanvasGroupKind;
 
 }  // namespace engine

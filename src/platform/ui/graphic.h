@@ -12,6 +12,8 @@ class UiPainter;
 // Something an element draws: an Image or a Text. An element has at most one.
 class Graphic : public Component {
  public:
+  static constexpr ComponentKinds kKinds = Component::kKinds | kGraphicKind;
+
   glm::vec4 color() const { return color_; }
   void SetColor(glm::vec4 color) { color_ = color; }
   // Whether it catches the pointer (when its canvas groups let it).
@@ -38,5 +40,8 @@ class Graphic : public Component {
   glm::vec4 stateTint_{1};
   bool raycastTarget_ = true;
 };
+
+template <>
+inline constexpr ComponentKinds kKindOf<Graphic> = kGraphicKind;
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace engine {
 // it to have a place on the screen.
 class RectTransform final : public Component {
  public:
+  static constexpr ComponentKinds kKinds = Component::kKinds | kRectTransformKind;
+
   const RectLayout& layout() const { return layout_; }
   void SetLayout(const RectLayout& layout) { layout_ = layout; }
 
@@ -40,5 +42,8 @@ class RectTransform final : public Component {
  private:
   RectLayout layout_;
 };
+
+template <>
+inline constexpr ComponentKinds kKindOf<RectTransform> = kRectTransformKind;
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class GameObject;
 // the thing it labels and never reaches further over its neighbours than in the world.
 class WorldLabel final : public Component {
  public:
+  static constexpr ComponentKinds kKinds = Component::kKinds | kWorldLabelKind;
+
   // World point to window pixels (top-left origin); the camera code supplies it.
   using Projector = std::function<std::optional<glm::vec2>(glm::vec3)>;
   // Window pixels that one world unit spans across the view at a world point.
@@ -63,5 +65,8 @@ class WorldLabel final : public Component {
   bool hideOffWindow_ = false;
   bool onScreen_ = false;
 };
+
+template <>
+inline constexpr ComponentKinds kKindOf<WorldLabel> = kWorldLabelKind;
 
 }  // namespace engine
