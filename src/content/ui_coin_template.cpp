@@ -6,15 +6,15 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/destroy_go.h"
+#include "ui/flying_coin.h"
 
 namespace tt {
 namespace {
 
 // Canvas units (1080 x 1920 reference): readable at a glance, small beside the coin counter.
 constexpr float kCoinSize = 90;
-// The longest flight: 0.3 s of rise, then CoinAnimTime to the balance. The coin outlives it by a
-// margin, so the flight's last step (the credit timed to it) runs before the coin goes.
-constexpr float kRiseSeconds = 0.3f;
+// The coin outlives its rise and flight by a margin, so the flight's last step runs before the
+// coin goes.
 constexpr float kMarginSeconds = 0.2f;
 
 }  // namespace
@@ -27,7 +27,7 @@ engine::Prefab UICoinTemplate() {
             image.SetSprite(engine::UiSprite::Coin);
             image.SetRaycastTarget(false);
             root.AddComponent<DestroyGO>().time =
-                GUIConfiguration::instance().CoinAnimTime + kRiseSeconds + kMarginSeconds;
+                GUIConfiguration::instance().CoinAnimTime + kFlyingCoinRiseSeconds + kMarginSeconds;
           }};
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 // Canvas units and seconds of game time.
 constexpr float kRise = 50;
-constexpr float kRiseSeconds = 0.3f;
 constexpr float kCornerInset = 150;
 
 }  // namespace
@@ -40,7 +39,7 @@ void FlyCoin(const engine::Prefab& coinTemplate, engine::RectTransform& holder, 
   engine::Ref<engine::RectTransform> flying(*rect);
   engine::Ref<engine::RectTransform> landing(holder);
   RateLimitedSound* fly = &flySound;
-  engine::AnchorMoveTo(*rect, from + glm::vec2(0, kRise), kRiseSeconds).OnComplete([flying, landing, fly] {
+  engine::AnchorMoveTo(*rect, from + glm::vec2(0, kRise), kFlyingCoinRiseSeconds).OnComplete([flying, landing, fly] {
     if (!flying || !landing) return;
     fly->Play();
     engine::AnchorMoveTo(*flying, CoinLandingPosition(*landing), GUIConfiguration::instance().CoinAnimTime)

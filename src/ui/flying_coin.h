@@ -11,6 +11,15 @@ namespace tt {
 // However many coins are paid: a remote value can make a payout huge, and every flying coin is
 // an object on the screen.
 inline constexpr int kMostFlyingCoins = 30;
+// One flying coin per this many coins paid.
+inline constexpr int kCoinsPerFlyingCoin = 20;
+// Canvas units: how far around their start the coins of one payout are scattered.
+inline constexpr float kFlyingCoinSpread = 200;
+// Seconds of game time: each coin's rise before its flight of the coin flight time.
+inline constexpr float kFlyingCoinRiseSeconds = 0.3f;
+// Seconds of game time after the flight time when a payout is credited: 0.1 s before its coins
+// land, so the counter they fly to already shows the new balance.
+inline constexpr float kCreditAfterFlight = 0.2f;
 
 // Where coins of a screen land: 150 canvas units in from the holder's top-right corner, in the
 // holder's units from its middle.

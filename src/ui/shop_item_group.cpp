@@ -26,14 +26,9 @@
 namespace tt {
 namespace {
 
-constexpr int kCoinsPerFlyingCoin = 20;
 // Window pixels: shorter swipes are taps that wandered.
 constexpr float kMinSwipe = 30;
 constexpr float kPageSeconds = 0.2f;
-// Canvas units: the spread of the coins around the ad button.
-constexpr float kSpawnSpread = 200;
-// Seconds of game time after the coins' flight time: the credit lands once they have.
-constexpr float kCreditDelay = 0.2f;
 
 enum class Direction { Up = 0, Down = 1, Right = 2, Left = 3 };
 
@@ -260,7 +255,7 @@ void ShopItemGroup::OnCoinsRewarded() {
   const engine::RectTransform* button = RvButton ? RvButton->GetComponent<engine::RectTransform>() : nullptr;
   const glm::vec2 from = button && CoinsHolderPanel ? PositionInHolder(*button, *CoinsHolderPanel) : glm::vec2(0);
   for (int i = 0; i < std::clamp(coins / kCoinsPerFlyingCoin, 1, kMostFlyingCoins); ++i)
-    AddCoinOnPosition(from + glm::vec2(engine::Random::InsideUnitSphere() * kSpawnSpread));
+    AddCoinOnPosition(from + glm::vec2(engine::Random::InsideUnitSphere() * kFlyingCoinSpread));
   engine::Ref<ShopItemGroup> self(*this);
   ComponentExtensions::Invoke(
       *this,
@@ -269,7 +264,7 @@ void ShopItemGroup::OnCoinsRewarded() {
         if (self) self->RefreshButtons();
         engine::log::Info("CoinsRewarderdAdWatched");
       },
-      GUIConfiguration::instance().CoinAnimTime + kCreditDelay);
+      GUIConfiguration::instance().CoinAnimTime + kCreditAfterFlight);
 }
 
 void ShopItemGroup::UnlockSkinRV() {

@@ -27,12 +27,6 @@
 namespace tt {
 namespace {
 
-// Coins fly one per this many coins won.
-constexpr int kCoinsPerFlyingCoin = 20;
-// Canvas units: the spread of the coins around the button.
-constexpr float kSpawnSpread = 200;
-// Seconds of game time after the flight starts: the credit lands 0.1 s before the coins do.
-constexpr float kCreditDelay = 0.2f;
 constexpr float kMenuDelay = 0.3f;
 
 int CoinsThisLevel() {
@@ -197,7 +191,7 @@ void WinGuiPanel::ProceedWithNoReward() {
 void WinGuiPanel::PayOut(int coins, int flyingCoins) {
   const glm::vec2 from = NoThanksPosition();
   for (int i = 0; i < std::min(flyingCoins, kMostFlyingCoins); ++i) {
-    const glm::vec3 spread = engine::Random::InsideUnitSphere() * kSpawnSpread;
+    const glm::vec3 spread = engine::Random::InsideUnitSphere() * kFlyingCoinSpread;
     AddCoinOnPosition(from + glm::vec2(spread));
   }
   const float flight = GUIConfiguration::instance().CoinAnimTime;
@@ -206,7 +200,7 @@ void WinGuiPanel::PayOut(int coins, int flyingCoins) {
       [coins] {
         if (GameManager* game = GameManager::instance()) game->AddCoins(coins);
       },
-      flight + kCreditDelay);
+      flight + kCreditAfterFlight);
   ComponentExtensions::Invoke(
       *this,
       [] {
