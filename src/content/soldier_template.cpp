@@ -40,6 +40,7 @@ engine::Prefab SoldierTemplate(int level) {
 
             UnitMovement& movement = root.AddComponent<UnitMovement>();
             movement.rb = body;
+            movement.animator = *rig.animator;
             UnitSkinController& skins = root.AddComponent<UnitSkinController>();
             skins.HeadBone = rig.head->gameObject();
             skins.ChestBone = rig.chest->gameObject();
