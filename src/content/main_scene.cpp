@@ -227,7 +227,6 @@ void BuildAudio(engine::World& world) {
 }  // namespace
 
 void BuildMainScene(engine::World& world, const MainSceneAssets& assets) {
-  const MainSceneAssets::Read& read = assets.Get();
   engine::Physics& physics = world.system<engine::Physics>();
   physics.IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::CHARACTER_INT);
   // Thrown limbs pass through each other and the soldiers, and land on the ground.
@@ -240,7 +239,7 @@ void BuildMainScene(engine::World& world, const MainSceneAssets& assets) {
   world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>();
   BuildPoolManager(world);
   BuildLevelManager(world);
-  world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = StageTemplates(read.stages);
+  world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = StageTemplates(assets.Stages());
   BuildCamera(world, BuildEnviroController(world));
   BuildScreenFlash(world);
   BuildPathInput(world);
@@ -248,7 +247,7 @@ void BuildMainScene(engine::World& world, const MainSceneAssets& assets) {
   BuildAudio(world);
   BuildDynamicResolution(world);
   BuildFightEffects(world);
-  AddSkinIcons(world.system<engine::UiSystem>().pictures(), read.icons);
+  AddSkinIcons(world.system<engine::UiSystem>().pictures(), assets.Icons());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   GuiMenuPanel& menu = BuildMenuScreen(world, gui);
   menu.ShopPanel = BuildShopScreen(world, gui);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <exception>
 #include <future>
 #include <vector>
 
 #include "content/skin_icons.h"
 #include "level/stage_data.h"
+
+namespace engine {
+class World;
+}
 
 namespace tt {
 
@@ -14,11 +19,6 @@ namespace tt {
 // build takes them, waiting only for what is still being read.
 class MainSceneAssets {
  public:
-  struct Read {
-    std::vector<StageData> stages;
-    std::vector<SkinIcon> icons;
-  };
-
   // Where to read from is settled here, on the calling thread, from the application's resource
   // folder and the shop's items (the tuning assets must be loaded).
   MainSceneAssets();
@@ -27,10 +27,24 @@ class MainSceneAssets {
   // Waits for the reading to end.
   ~MainSceneAssets() = default;
 
-  // Waits for the reading; throws what a broken stage file threw, every time.
-  const Read& Get() const { return read_.get(); }
+  // Whether the reading is over, so that the getters return at once.
+  bool ready() const;
+  // Wait for the reading. Stages throws what a broken stage file threw, every time.
+  const std::vector<StageData>& Stages() const;
+  const std::vector<SkinIcon>& Icons() const { return read_.get().icons; }
+
+  // Puts into `world` ahead of the scene what its build would otherwise make in the scene's
+  // first frame: the skins' pictures in the interface's atlas (which grows for them) and the
+  // physics world. The pictures once read, so true once both are in.
+  bool TakeAhead(engine::World& world) const;
 
  private:
+  struct Read {
+    std::vector<StageData> stages;
+    std::exception_ptr stagesError;
+    std::vector<SkinIcon> icons;
+  };
+
   std::shared_future<Read> read_;
 };
 

@@ -14,6 +14,12 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(0, "Loading", BuildLoadingScene);
   auto assets = std::make_shared<const MainSceneAssets>();
   world.RegisterScene(1, std::string(Scenes::MAIN), [assets](engine::World& main) { BuildMainScene(main, *assets); });
+  // The ends of the loading scene's frames are idle while it waits: Main takes what it can
+  // there, once, instead of in its own first frame.
+  auto ahead = std::make_shared<engine::HookId>();
+  *ahead = world.hooks().Add(engine::FramePhase::EndOfFrame, [&world, assets, ahead] {
+    if (assets->TakeAhead(world)) world.hooks().Remove(*ahead);
+  });
 }
 
 }  // namespace tt
