@@ -44,6 +44,7 @@ engine::Prefab SoldierTemplate(int level) {
             skins.HeadBone = rig.head->gameObject();
             skins.ChestBone = rig.chest->gameObject();
             skins.HandBone = rig.hand->gameObject();
+            skins.Pose = *rig.animator;
             PlayerUnit& unit = root.AddComponent<PlayerUnit>();
             unit.Level = level;
             unit.Collider = collider;
