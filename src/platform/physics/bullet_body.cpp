@@ -185,17 +185,39 @@ void BulletBody::Sync() {
 
 void BulletBody::Place(glm::vec3 position, glm::quat rotation) {
   const btTransform pose(ToBt(rotation), ToBt(position));
-  // A kinematic body keeps its previous pose for interpolation: the step turns the move into
-  // the velocity with which it pushes dynamic bodies.
-  rigid_.setWorldTransform(pose);
-  if (dynamic_) {
-    rigid_.setInterpolationWorldTransform(pose);
-    rigid_.activate(true);
-  } else if (!kinematic_) {
-    physics_.bullet_->world.updateSingleAabb(&rigid_);
+  DynamicsWorld& world = physics_.bullet_->world;
+  if (kinematic_) {
+    // The world turns the move into the velocity with which the body pushes dynamic ones.
+    world.MoveKinematic(rigid_, pose);
+  } else {
+    rigid_.setWorldTransform(pose);
+    if (dynamic_) {
+      rigid_.setInterpolationWorldTransform(pose);
+      rigid_.activate(true);
+    } else {
+      world.updateSingleAabb(&rigid_);
+    }
   }
   syncedPosition_ = position;
   syncedRotation_ = rotation;
+}
+
+std::uint32_t BulletBody::layerBit() const { return LayerMatrix::Bit(object_.layer()); }
+
+glm::vec3 BulletBody::velocity() const {
+  if (!kinematic_ || !inWorld_) return ToGlm(rigid_.getLinearVelocity());
+  btVector3 linear;
+  btVector3 angular;
+  physics_.bullet_->world.KinematicVelocity(rigid_, linear, angular);
+  return ToGlm(linear);
+}
+
+glm::vec3 BulletBody::angularVelocity() const {
+  if (!kinematic_ || !inWorld_) return ToGlm(rigid_.getAngularVelocity());
+  btVector3 linear;
+  btVector3 angular;
+  physics_.bullet_->world.KinematicVelocity(rigid_, linear, angular);
+  return ToGlm(angular);
 }
 
 void BulletBody::WriteBack() {

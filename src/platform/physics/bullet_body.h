@@ -30,11 +30,16 @@ class BulletBody {
   btRigidBody& rigid() { return rigid_; }
   bool inWorld() const { return inWorld_; }
   bool dynamic() const { return inWorld_ && dynamic_; }
+  // The bit of the object's layer.
+  std::uint32_t layerBit() const;
   // The collider behind a child index that Bullet reports for a contact or a ray hit.
   Collider* ColliderAt(int child) const {
     if (!compound_) return colliders_.empty() ? nullptr : colliders_.front();
     return child >= 0 && child < static_cast<int>(colliders_.size()) ? colliders_[child] : nullptr;
   }
+  // World units and radians per second; a kinematic body's are those of its moves by code.
+  glm::vec3 velocity() const;
+  glm::vec3 angularVelocity() const;
 
   void Attach(Collider& collider);
   void Detach(Collider& collider);
@@ -62,25 +67,26 @@ class BulletBody {
   bool MotionSettingsChanged() const;
   void Place(glm::vec3 position, glm::quat rotation);
 
+  // What every step reads first, together.
   Physics& physics_;
   GameObject& object_;
   Rigidbody* rigidbody_;
-  btCompoundShape shape_{false};  // few children: no tree
-  bool compound_ = true;
-  btRigidBody rigid_;
   std::vector<Collider*> colliders_;
-
-  bool inWorld_ = false;
-  bool dynamic_ = false;
-  bool kinematic_ = false;
+  glm::vec3 syncedPosition_{0};
+  glm::quat syncedRotation_{1, 0, 0, 0};
   glm::vec3 builtScale_{1};
   int builtLayer_ = 0;
   std::uint32_t builtMask_ = 0;
-  float appliedMass_ = 0;
+  bool inWorld_ = false;
+  bool dynamic_ = false;
+  bool kinematic_ = false;
+  bool compound_ = true;
   bool appliedUseGravity_ = true;
   bool appliedFreeze_ = false;
-  glm::vec3 syncedPosition_{0};
-  glm::quat syncedRotation_{1, 0, 0, 0};
+  float appliedMass_ = 0;
+
+  btCompoundShape shape_{false};  // few children: no tree
+  btRigidBody rigid_;
 };
 
 }  // namespace engine

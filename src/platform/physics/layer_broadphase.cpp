@@ -118,7 +118,7 @@ void LayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, 
   } visitor(callback);
   tree_.rayTestInternal(tree_.m_root, rayFrom, rayTo, callback.m_rayDirectionInverse, callback.m_signs,
                         callback.m_lambda_max, aabbMin, aabbMax, rayStack_, visitor);
-  ForEachApart(~std::uint32_t{0}, [&](Proxy& proxy) {
+  ForEachApart(rayLayers_, [&](Proxy& proxy) {
     // As the tree tests its nodes: the bounds grown by the cast shape's.
     btVector3 bounds[2] = {proxy.bounds.Mins() - aabbMax, proxy.bounds.Maxs() - aabbMin};
     btScalar enter = 0;
