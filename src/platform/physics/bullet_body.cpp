@@ -220,6 +220,28 @@ glm::vec3 BulletBody::angularVelocity() const {
   return ToGlm(angular);
 }
 
+void BulletBody::Prefetch(int stage) const {
+  const auto lines = [](const void* at, int count) {
+    for (int i = 0; i < count; ++i) __builtin_prefetch(static_cast<const char*>(at) + 64 * i);
+  };
+  switch (stage) {
+    case 0:
+      lines(this, 2);
+      break;
+    case 1:
+      lines(&object_.transform(), 3);
+      if (rigidbody_) lines(rigidbody_, 2);
+      if (!colliders_.empty()) lines(colliders_.data(), 1);
+      lines(&rigid_, 2);
+      lines(reinterpret_cast<const char*>(&rigid_) + 256, 2);
+      break;
+    default:
+      if (!colliders_.empty()) lines(colliders_.front(), 2);
+      if (rigid_.getBroadphaseHandle()) lines(rigid_.getBroadphaseHandle(), 2);
+      break;
+  }
+}
+
 void BulletBody::WriteBack() {
   if (!inWorld_ || !dynamic_) return;
   const btTransform& pose = rigid_.getWorldTransform();

@@ -55,6 +55,10 @@ class BulletBody {
   void Sync();
   // After a step: a dynamic body's pose to its transform.
   void WriteBack();
+  // Asks the memory for what Sync reads, a few bodies ahead of it: a crowd's bodies, transforms,
+  // components and Bullet parts lie all over the heap. Stage 0 needs nothing of the body, stage
+  // 1 its own fields, stage 2 also what they point to.
+  void Prefetch(int stage) const;
   void LeaveWorld();
 
   int slot = -1;  // in Physics' list of bodies while registered

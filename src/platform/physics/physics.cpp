@@ -81,7 +81,13 @@ void Physics::Step() {
     world.setGravity(ToBt(gravity));
     appliedGravity_ = gravity;
   }
-  for (BodyEntry& entry : bodies_) {
+  // Sync is memory bound: each body is asked for in stages, some bodies ahead.
+  constexpr std::size_t kAhead[] = {12, 6, 3};
+  for (std::size_t i = 0, count = bodies_.size(); i < count; ++i) {
+    for (int stage = 0; stage < 3; ++stage) {
+      if (i + kAhead[stage] < count) bodies_[i + kAhead[stage]].body->Prefetch(stage);
+    }
+    BodyEntry& entry = bodies_[i];
     entry.body->Sync();
     entry.layerBit = entry.body->layerBit();
     entry.dynamic = entry.body->dynamic();
