@@ -232,6 +232,7 @@ void BulletBody::Prefetch(int stage) const {
       lines(&object_.transform(), 3);
       if (rigidbody_) lines(rigidbody_, 2);
       if (!colliders_.empty()) lines(colliders_.data(), 1);
+      // Bullet's pose near the start of its object, the bookkeeping a few lines further in.
       lines(&rigid_, 2);
       lines(reinterpret_cast<const char*>(&rigid_) + 256, 2);
       break;
