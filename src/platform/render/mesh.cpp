@@ -102,12 +102,40 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float centreY, int b
   }
 }
 
+// Eight corners shared by the faces: each triangle is lit by its last corner, and each face has
+// a corner of its own that carries its normal and ends both its triangles.
 MeshGeometry Box() {
+  struct Face {
+    glm::vec3 normal;
+    glm::vec3 own;  // the face's own corner
+  };
+  constexpr Face kFaces[] = {
+      {{1, 0, 0}, {1, -1, -1}}, {{-1, 0, 0}, {-1, 1, 1}}, {{0, 1, 0}, {1, 1, -1}},
+      {{0, -1, 0}, {-1, -1, 1}}, {{0, 0, 1}, {1, -1, 1}}, {{0, 0, -1}, {-1, 1, -1}},
+  };
+  const auto cornerOf = [](glm::vec3 signs) { return (signs.x > 0 ? 4 : 0) + (signs.y > 0 ? 2 : 0) + (signs.z > 0 ? 1 : 0); };
   MeshGeometry mesh;
-  for (const glm::vec3 normal : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
-                                 glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-    const glm::vec3 u = normal.y != 0 ? glm::vec3(0.5f, 0, 0) : glm::vec3(0, 0.5f, 0);
-    AddFace(mesh, normal * 0.5f, u, glm::cross(normal, u));
+  mesh.flat = true;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 signs(corner & 4 ? 1 : -1, corner & 2 ? 1 : -1, corner & 1 ? 1 : -1);
+    // The two corners that are no face's own light nothing: they point out, as a normal must.
+    mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
+  }
+  for (const Face& face : kFaces) {
+    mesh.vertices[cornerOf(face.own)].normal = face.normal;
+    const glm::vec3 u = face.normal.y != 0 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 v = glm::cross(face.normal, u);
+    int quad[4];
+    int own = 0;
+    const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 4; ++i) {
+      quad[i] = cornerOf(face.normal + u * corners[i].x + v * corners[i].y);
+      if (quad[i] == cornerOf(face.own)) own = i;
+    }
+    // Split along the diagonal through the own corner, each half turned to end on it.
+    const int other = (own + 2) % 4;
+    AddTriangle(mesh, quad[(own + 1) % 4], quad[other], quad[own]);
+    AddTriangle(mesh, quad[other], quad[(own + 3) % 4], quad[own]);
   }
   return mesh;
 }

@@ -24,6 +24,8 @@ struct MeshVertex {
 struct MeshGeometry {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint16_t> indices;
+  // Flat: each triangle takes the normal of its last corner, so faces can share corners.
+  bool flat = false;
 };
 
 // How finely a round shape is divided. Coarse is for copies a few dozen pixels across, where

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "platform/render/mesh_detail.h"
 
 namespace engine::gl {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+// Preceded by the version and a definition of SHADING: smooth across each triangle for round
+// shapes, flat (the last corner's) for shapes whose faces share corners.
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;  // per copy, locations 2 to 5
@@ -17,9 +20,9 @@ uniform mat4 viewProjection;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
-out vec3 litColor;
-// Lit at the corners and blended across: the parts are a few dozen pixels across, and a
-// software renderer's threads pay for every fragment's work.
+SHADING out vec3 litColor;
+// Lit at the corners: the parts are a few dozen pixels across, and a software renderer's
+// threads pay for every fragment's work.
 void main() {
   gl_Position = viewProjection * (model * vec4(position, 1.0));
   // The cofactor matrix turns normals correctly under non-uniform scale, without an inverse.
@@ -30,27 +33,34 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 litColor;
+constexpr const char* kFragmentShader = R"(
+SHADING in vec3 litColor;
 out vec4 fragment;
 void main() { fragment = vec4(litColor, 1.0); }
 )";
+
+std::string WithShading(const char* source, bool flat) {
+  return std::string("#version 330 core\n#define SHADING ") + (flat ? "flat" : "smooth") + "\n" + source;
+}
 
 constexpr int kTrianglesPerFlush = 16384;
 
 }  // namespace
 
-MeshPass::MeshPass()
-    : program_(kVertexShader, kFragmentShader),
-      viewProjection_(program_.Uniform("viewProjection")),
-      toLight_(program_.Uniform("toLight")),
-      lightColor_(program_.Uniform("lightColor")),
-      ambient_(program_.Uniform("ambient")) {
+MeshPass::Shading::Shading(bool flat)
+    : program(WithShading(kVertexShader, flat).c_str(), WithShading(kFragmentShader, flat).c_str()),
+      viewProjection(program.Uniform("viewProjection")),
+      toLight(program.Uniform("toLight")),
+      lightColor(program.Uniform("lightColor")),
+      ambient(program.Uniform("ambient")) {}
+
+MeshPass::MeshPass() : shadings_{Shading(false), Shading(true)} {
   for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
     const MeshGeometry geometry =
         BuildMeshGeometry(static_cast<Mesh>(shape / kMeshDetailCount), static_cast<MeshDetail>(shape % kMeshDetailCount));
     GpuMesh& mesh = meshes_[shape / kMeshDetailCount][shape % kMeshDetailCount];
     mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
+    mesh.flat = geometry.flat;
 
     glBindVertexArray(mesh.vertexArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
@@ -116,32 +126,39 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
   // The meshes wind clockwise seen from outside: this world is left-handed.
   glFrontFace(GL_CW);
 
-  program_.Use();
-  Program::Set(viewProjection_, view.viewProjection);
-  Program::Set(toLight_, -glm::normalize(light.direction));
-  Program::Set(lightColor_, light.color);
-  Program::Set(ambient_, light.ambient);
-
   copies_.Upload(std::span<const MeshInstance>(ordered_.data(), total));
   glBindBuffer(GL_ARRAY_BUFFER, copies_.id());
   int calls = 0;
-  for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
-    const Group group = groups_[shape / kMeshDetailCount][shape % kMeshDetailCount];
-    const GpuMesh& mesh = meshes_[shape / kMeshDetailCount][shape % kMeshDetailCount];
-    glBindVertexArray(mesh.vertexArray.id());
-    const int perDraw = std::max(kTrianglesPerFlush / (mesh.indexCount / 3), 1);
-    for (int done = 0; done < group.count; done += perDraw) {
-      PointCopiesAt(group.first + done);
-      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                              std::min(perDraw, group.count - done));
-      // A software renderer bins what it is given and rasterises it on its threads only when
-      // flushed: a flush every few thousand triangles lets them draw while the rest is binned.
-      glFlush();
-      ++calls;
+  for (const bool flat : {false, true}) {
+    const Shading& shading = shadings_[flat ? 1 : 0];
+    shading.program.Use();
+    Program::Set(shading.viewProjection, view.viewProjection);
+    Program::Set(shading.toLight, -glm::normalize(light.direction));
+    Program::Set(shading.lightColor, light.color);
+    Program::Set(shading.ambient, light.ambient);
+    for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
+      const Group group = groups_[shape / kMeshDetailCount][shape % kMeshDetailCount];
+      const GpuMesh& mesh = meshes_[shape / kMeshDetailCount][shape % kMeshDetailCount];
+      if (mesh.flat == flat) calls += DrawGroup(mesh, group);
     }
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+  return calls;
+}
+
+int MeshPass::DrawGroup(const GpuMesh& mesh, Group group) {
+  int calls = 0;
+  glBindVertexArray(mesh.vertexArray.id());
+  const int perDraw = std::max(kTrianglesPerFlush / (mesh.indexCount / 3), 1);
+  for (int done = 0; done < group.count; done += perDraw) {
+    PointCopiesAt(group.first + done);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, std::min(perDraw, group.count - done));
+    // A software renderer bins what it is given and rasterises it on its threads only when
+    // flushed: a flush every few thousand triangles lets them draw while the rest is binned.
+    glFlush();
+    ++calls;
+  }
   return calls;
 }
 

@@ -28,6 +28,7 @@ class MeshPass {
     Buffer vertices;
     Buffer indices;
     GLsizei indexCount = 0;
+    bool flat = false;
   };
   // Where one shape and detail's copies lie in ordered_.
   struct Group {
@@ -35,14 +36,21 @@ class MeshPass {
     int count = 0;
   };
 
+  // The shaders for smooth or flat shapes.
+  struct Shading {
+    explicit Shading(bool flat);
+    Program program;
+    GLint viewProjection;
+    GLint toLight;
+    GLint lightColor;
+    GLint ambient;
+  };
+
   // Points the bound vertex array's per-copy attributes at copies_ from copy `first` on.
   static void PointCopiesAt(int first);
+  int DrawGroup(const GpuMesh& mesh, Group group);
 
-  Program program_;
-  GLint viewProjection_;
-  GLint toLight_;
-  GLint lightColor_;
-  GLint ambient_;
+  std::array<Shading, 2> shadings_;
   std::array<std::array<GpuMesh, kMeshDetailCount>, kMeshCount> meshes_;
   // This frame's copies sorted by shape and detail; only grows, so steady frames allocate nothing.
   std::vector<MeshInstance> ordered_;
