@@ -62,7 +62,7 @@ class Renderer final : public WorldSystem {
   // would show them; nothing without a window.
   std::optional<PixelImage> CaptureWindow();
   // GL draw calls of the last frame drawn: one per mesh kind and detail in use (one more for
-  // each further 16,384 triangles of a kind), plus one each for shadows, lines, particles and
+  // each further 49,152 triangles of a kind), plus one each for shadows, lines, particles and
   // the interface when there are any.
   int drawCalls() const { return drawCalls_; }
 

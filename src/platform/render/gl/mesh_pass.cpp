@@ -43,7 +43,7 @@ std::string WithShading(const char* source, bool flat) {
   return std::string("#version 330 core\n#define SHADING ") + (flat ? "flat" : "smooth") + "\n" + source;
 }
 
-constexpr int kTrianglesPerFlush = 16384;
+constexpr int kTrianglesPerFlush = 49152;
 
 }  // namespace
 
@@ -155,7 +155,8 @@ int MeshPass::DrawGroup(const GpuMesh& mesh, Group group) {
     PointCopiesAt(group.first + done);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, std::min(perDraw, group.count - done));
     // A software renderer bins what it is given and rasterises it on its threads only when
-    // flushed: a flush every few thousand triangles lets them draw while the rest is binned.
+    // flushed: a flush every some ten thousand triangles lets them draw while the rest is binned,
+    // and each flush wakes them all, so not more often.
     glFlush();
     ++calls;
   }
