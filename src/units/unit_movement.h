@@ -37,7 +37,7 @@ class UnitMovement : public engine::Component {
   std::optional<glm::vec3> target;
   // In the walker's own axes: x sideways, z along its walk.
   glm::vec3 pathOffset{0.0f};
-  // Kinematic for the run into the yardstick, moved by code otherwise.
+  // Kinematic: the soldier is placed by this component in every mode.
   engine::PartRef<engine::Rigidbody> rb;
   // The model's, found among the unit's children when it is made.
   engine::PartRef<engine::Animator> animator;
