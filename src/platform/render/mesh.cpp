@@ -9,10 +9,14 @@
 namespace engine {
 namespace {
 
-// Low-poly on purpose: an army is many parts, and software rendering pays per vertex.
-constexpr int kSegments = 12;
-constexpr int kSphereBands = 6;   // pole to pole
-constexpr int kCapsuleBands = 3;  // per half sphere
+// Low-poly on purpose: an army is many parts, and software rendering pays per triangle.
+struct Tessellation {
+  int segments;      // around Y
+  int sphereBands;   // pole to pole
+  int capsuleBands;  // per half sphere
+};
+constexpr Tessellation kFine{12, 6, 3};
+constexpr Tessellation kCoarse{8, 4, 2};
 
 // A circle of a surface of revolution about Y; the normal is given in the (radial, y) plane.
 struct Ring {
@@ -28,21 +32,21 @@ void AddTriangle(MeshGeometry& mesh, int a, int b, int c) {
 }
 
 // Rings from bottom to top, smoothly shaded across; a ring of radius 0 closes the surface.
-void AddLathe(MeshGeometry& mesh, const std::vector<Ring>& rings) {
+void AddLathe(MeshGeometry& mesh, int segments, const std::vector<Ring>& rings) {
   const int first = static_cast<int>(mesh.vertices.size());
   for (const Ring& ring : rings) {
-    for (int j = 0; j < kSegments; ++j) {
-      const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+    for (int j = 0; j < segments; ++j) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
       const glm::vec3 around(std::cos(angle), 0, std::sin(angle));
       mesh.vertices.push_back({around * ring.radius + glm::vec3(0, ring.y, 0),
                                glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0))});
     }
   }
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
-    const int lower = first + static_cast<int>(i) * kSegments;
-    const int upper = lower + kSegments;
-    for (int j = 0; j < kSegments; ++j) {
-      const int next = (j + 1) % kSegments;
+    const int lower = first + static_cast<int>(i) * segments;
+    const int upper = lower + segments;
+    for (int j = 0; j < segments; ++j) {
+      const int next = (j + 1) % segments;
       if (rings[i + 1].radius == 0) {
         AddTriangle(mesh, lower + j, upper + j, lower + next);
       } else if (rings[i].radius == 0) {
@@ -56,17 +60,17 @@ void AddLathe(MeshGeometry& mesh, const std::vector<Ring>& rings) {
 }
 
 // A flat disc facing up (+Y) or down.
-void AddCap(MeshGeometry& mesh, float radius, float y, bool up) {
+void AddCap(MeshGeometry& mesh, int segments, float radius, float y, bool up) {
   const glm::vec3 normal(0, up ? 1 : -1, 0);
   const int centre = static_cast<int>(mesh.vertices.size());
   mesh.vertices.push_back({glm::vec3(0, y, 0), normal});
-  for (int j = 0; j < kSegments; ++j) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+  for (int j = 0; j < segments; ++j) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
     mesh.vertices.push_back({glm::vec3(std::cos(angle) * radius, y, std::sin(angle) * radius), normal});
   }
-  for (int j = 0; j < kSegments; ++j) {
+  for (int j = 0; j < segments; ++j) {
     const int a = centre + 1 + j;
-    const int b = centre + 1 + (j + 1) % kSegments;
+    const int b = centre + 1 + (j + 1) % segments;
     if (up) {
       AddTriangle(mesh, centre, b, a);
     } else {
@@ -98,47 +102,75 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float centreY, int b
   }
 }
 
+// Eight corners shared by the faces: each triangle is lit by its last corner, and each face has
+// a corner of its own that carries its normal and ends both its triangles.
 MeshGeometry Box() {
+  struct Face {
+    glm::vec3 normal;
+    glm::vec3 own;  // the face's own corner
+  };
+  constexpr Face kFaces[] = {
+      {{1, 0, 0}, {1, -1, -1}}, {{-1, 0, 0}, {-1, 1, 1}}, {{0, 1, 0}, {1, 1, -1}},
+      {{0, -1, 0}, {-1, -1, 1}}, {{0, 0, 1}, {1, -1, 1}}, {{0, 0, -1}, {-1, 1, -1}},
+  };
+  const auto cornerOf = [](glm::vec3 signs) { return (signs.x > 0 ? 4 : 0) + (signs.y > 0 ? 2 : 0) + (signs.z > 0 ? 1 : 0); };
   MeshGeometry mesh;
-  for (const glm::vec3 normal : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
-                                 glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-    const glm::vec3 u = normal.y != 0 ? glm::vec3(0.5f, 0, 0) : glm::vec3(0, 0.5f, 0);
-    AddFace(mesh, normal * 0.5f, u, glm::cross(normal, u));
+  mesh.flat = true;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 signs(corner & 4 ? 1 : -1, corner & 2 ? 1 : -1, corner & 1 ? 1 : -1);
+    // The two corners that are no face's own light nothing: they point out, as a normal must.
+    mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
+  }
+  for (const Face& face : kFaces) {
+    mesh.vertices[cornerOf(face.own)].normal = face.normal;
+    const glm::vec3 u = face.normal.y != 0 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 v = glm::cross(face.normal, u);
+    int quad[4];
+    int own = 0;
+    const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 4; ++i) {
+      quad[i] = cornerOf(face.normal + u * corners[i].x + v * corners[i].y);
+      if (quad[i] == cornerOf(face.own)) own = i;
+    }
+    // Split along the diagonal through the own corner, each half turned to end on it.
+    const int other = (own + 2) % 4;
+    AddTriangle(mesh, quad[(own + 1) % 4], quad[other], quad[own]);
+    AddTriangle(mesh, quad[other], quad[(own + 3) % 4], quad[own]);
   }
   return mesh;
 }
 
-MeshGeometry Sphere() {
+MeshGeometry Sphere(const Tessellation& t) {
   std::vector<Ring> rings;
-  AddSphereRings(rings, 0.5f, 0, kSphereBands, -90, 90);
+  AddSphereRings(rings, 0.5f, 0, t.sphereBands, -90, 90);
   MeshGeometry mesh;
-  AddLathe(mesh, rings);
+  AddLathe(mesh, t.segments, rings);
   return mesh;
 }
 
-MeshGeometry Capsule() {
+MeshGeometry Capsule(const Tessellation& t) {
   std::vector<Ring> rings;
-  AddSphereRings(rings, 0.5f, -0.5f, kCapsuleBands, -90, 0);
-  AddSphereRings(rings, 0.5f, 0.5f, kCapsuleBands, 0, 90);
+  AddSphereRings(rings, 0.5f, -0.5f, t.capsuleBands, -90, 0);
+  AddSphereRings(rings, 0.5f, 0.5f, t.capsuleBands, 0, 90);
   MeshGeometry mesh;
-  AddLathe(mesh, rings);
+  AddLathe(mesh, t.segments, rings);
   return mesh;
 }
 
-MeshGeometry Cylinder() {
+MeshGeometry Cylinder(const Tessellation& t) {
   MeshGeometry mesh;
-  AddLathe(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}});
-  AddCap(mesh, 0.5f, 1, true);
-  AddCap(mesh, 0.5f, -1, false);
+  AddLathe(mesh, t.segments, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}});
+  AddCap(mesh, t.segments, 0.5f, 1, true);
+  AddCap(mesh, t.segments, 0.5f, -1, false);
   return mesh;
 }
 
-MeshGeometry Cone() {
+MeshGeometry Cone(const Tessellation& t) {
   // The side leans in by half its height, so its normal tilts up by the same slope.
   const glm::vec2 side = glm::normalize(glm::vec2(1, 0.5f));
   MeshGeometry mesh;
-  AddLathe(mesh, {{0.5f, -0.5f, side}, {0, 0.5f, side}});
-  AddCap(mesh, 0.5f, -0.5f, false);
+  AddLathe(mesh, t.segments, {{0.5f, -0.5f, side}, {0, 0.5f, side}});
+  AddCap(mesh, t.segments, 0.5f, -0.5f, false);
   return mesh;
 }
 
@@ -156,17 +188,22 @@ MeshGeometry Quad() {
 
 }  // namespace
 
-MeshGeometry BuildMeshGeometry(Mesh mesh) {
+MeshGeometry BuildMeshGeometry(Mesh mesh, MeshDetail detail) {
+  const Tessellation& t = detail == MeshDetail::Coarse ? kCoarse : kFine;
   switch (mesh) {
     case Mesh::Box: return Box();
-    case Mesh::Sphere: return Sphere();
-    case Mesh::Capsule: return Capsule();
-    case Mesh::Cylinder: return Cylinder();
-    case Mesh::Cone: return Cone();
+    case Mesh::Sphere: return Sphere(t);
+    case Mesh::Capsule: return Capsule(t);
+    case Mesh::Cylinder: return Cylinder(t);
+    case Mesh::Cone: return Cone(t);
     case Mesh::Plane: return Plane();
     case Mesh::Quad: return Quad();
   }
   return {};
+}
+
+bool HasCoarseDetail(Mesh mesh) {
+  return mesh == Mesh::Sphere || mesh == Mesh::Capsule || mesh == Mesh::Cylinder || mesh == Mesh::Cone;
 }
 
 glm::vec3 MeshHalfExtents(Mesh mesh) {

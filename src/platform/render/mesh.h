@@ -24,9 +24,18 @@ struct MeshVertex {
 struct MeshGeometry {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint16_t> indices;
+  // Flat: each triangle takes the normal of its last corner, so faces can share corners.
+  bool flat = false;
 };
 
-MeshGeometry BuildMeshGeometry(Mesh mesh);
+// How finely a round shape is divided. Coarse is for copies a few dozen pixels across, where
+// twelve sides cannot be told from eight and every triangle costs a software renderer alike.
+enum class MeshDetail : std::uint8_t { Fine, Coarse };
+inline constexpr int kMeshDetailCount = 2;
+
+MeshGeometry BuildMeshGeometry(Mesh mesh, MeshDetail detail = MeshDetail::Fine);
+// Whether the coarse geometry differs from the fine one: only round shapes have fewer sides.
+bool HasCoarseDetail(Mesh mesh);
 
 // Half the size of the shape's bounding box.
 glm::vec3 MeshHalfExtents(Mesh mesh);

@@ -26,10 +26,12 @@ class GpuRenderer;
 // attached; without one (headless) it draws nothing and makes no GL call, while the components
 // still register and particles still simulate.
 //
-// A frame: the 3D scene seen by Camera::main() is drawn into an offscreen buffer of the window's
-// size times the render scale (meshes, then blob shadows, lines and particles blended over them),
-// stretched over the window, and the interface's draw list goes on top at full size. Without a
-// main camera the window is cleared to black under the interface.
+// A frame: the 3D scene seen by Camera::main() is drawn at the window's size times the render
+// scale (meshes, then blob shadows, lines and particles blended over them): straight into the
+// window at scale 1, else into an offscreen buffer stretched over the window. The interface's
+// draw list goes on top at full size. Round meshes a few dozen pixels across are drawn with
+// fewer sides (MeshDetailChooser). Without a main camera the window is cleared to black under
+// the interface.
 class Renderer final : public WorldSystem {
  public:
   static constexpr float kMinRenderScale = 0.25f;
@@ -59,8 +61,9 @@ class Renderer final : public WorldSystem {
   // Draws the current state once more and reads the window's pixels back, as the next Present
   // would show them; nothing without a window.
   std::optional<PixelImage> CaptureWindow();
-  // GL draw calls of the last frame drawn: one per mesh kind in use, plus one each for shadows,
-  // lines, particles and the interface when there are any.
+  // GL draw calls of the last frame drawn: one per mesh kind and detail in use (one more for
+  // each further 49,152 triangles of a kind), plus one each for shadows, lines, particles and
+  // the interface when there are any.
   int drawCalls() const { return drawCalls_; }
 
  private:

@@ -11,12 +11,14 @@ namespace engine {
 namespace {
 
 // Culling keeps clockwise faces, so every triangle must turn clockwise seen from outside, and
-// lighting needs normals of unit length pointing out.
-TEST(Mesh, EveryShapeIsClosedOutwardsAndFillsItsBounds) {
-  for (int kind = 0; kind < kMeshCount; ++kind) {
-    const Mesh mesh = static_cast<Mesh>(kind);
-    SCOPED_TRACE(testing::Message() << "mesh " << kind);
-    const MeshGeometry geometry = BuildMeshGeometry(mesh);
+// lighting needs normals of unit length pointing out; at every detail, since a copy may switch
+// between them from one frame to the next.
+TEST(Mesh, EveryShapeIsClosedOutwardsAndFillsItsBoundsAtEveryDetail) {
+  for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
+    const Mesh mesh = static_cast<Mesh>(shape / kMeshDetailCount);
+    const auto detail = static_cast<MeshDetail>(shape % kMeshDetailCount);
+    SCOPED_TRACE(testing::Message() << "mesh " << shape / kMeshDetailCount << " detail " << shape % kMeshDetailCount);
+    const MeshGeometry geometry = BuildMeshGeometry(mesh, detail);
     ASSERT_FALSE(geometry.indices.empty());
     ASSERT_EQ(geometry.indices.size() % 3, 0u);
 
@@ -41,6 +43,20 @@ TEST(Mesh, EveryShapeIsClosedOutwardsAndFillsItsBounds) {
       const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
       EXPECT_GT(glm::length(face), 0) << "triangle " << i / 3 << " is degenerate";
       EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0) << "triangle " << i / 3 << " faces inwards";
+    }
+  }
+}
+
+TEST(Mesh, CoarseRoundShapesHaveFewerTrianglesAndTheRestAreAlike) {
+  for (int kind = 0; kind < kMeshCount; ++kind) {
+    const Mesh mesh = static_cast<Mesh>(kind);
+    SCOPED_TRACE(testing::Message() << "mesh " << kind);
+    const size_t fine = BuildMeshGeometry(mesh, MeshDetail::Fine).indices.size();
+    const size_t coarse = BuildMeshGeometry(mesh, MeshDetail::Coarse).indices.size();
+    if (HasCoarseDetail(mesh)) {
+      EXPECT_LE(coarse * 3, fine * 2);
+    } else {
+      EXPECT_EQ(coarse, fine);
     }
   }
 }

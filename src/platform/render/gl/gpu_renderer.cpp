@@ -7,11 +7,11 @@ namespace engine::gl {
 int GpuRenderer::DrawFrame(const FrameInputs& frame) {
   int calls = 0;
   if (frame.view) {
-    scene_.Begin(frame.sceneSize);
+    scene_.Begin(frame.sceneSize, frame.windowSize);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Opaque first; then what blends over it, reading its depth without writing any.
-    calls += meshes_.Draw(*frame.view, *frame.light, frame.batches->meshes);
+    calls += meshes_.Draw(*frame.view, frame.sceneSize, *frame.light, frame.batches->meshes);
     calls += shadows_.Draw(*frame.view, frame.batches->shadows);
     calls += lines_.Draw(*frame.view, frame.batches->lines);
     calls += particles_.Draw(*frame.view, frame.batches->particles);

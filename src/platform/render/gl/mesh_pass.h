@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/frame_batches.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/gl/stream_buffer.h"
@@ -10,13 +12,14 @@
 
 namespace engine::gl {
 
-// The built-in meshes, uploaded once, each drawn with one instanced call for all its copies.
+// The built-in meshes, uploaded once at each detail; each shape and detail is drawn with one
+// instanced call for all its copies, each copy at the detail its size on screen needs.
 class MeshPass {
  public:
   MeshPass();
 
-  // Returns the number of draw calls made.
-  int Draw(const SceneView& view, const Light& light,
+  // `sceneSize` in pixels of the buffer drawn into. Returns the number of draw calls made.
+  int Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& light,
            const std::array<std::vector<MeshInstance>, kMeshCount>& instances);
 
  private:
@@ -24,16 +27,35 @@ class MeshPass {
     VertexArray vertexArray;
     Buffer vertices;
     Buffer indices;
-    StreamBuffer instances;
     GLsizei indexCount = 0;
+    bool flat = false;
+  };
+  // Where one shape and detail's copies lie in ordered_.
+  struct Group {
+    int first = 0;
+    int count = 0;
   };
 
-  Program program_;
-  GLint viewProjection_;
-  GLint toLight_;
-  GLint lightColor_;
-  GLint ambient_;
-  std::array<GpuMesh, kMeshCount> meshes_;
+  // The shaders for smooth or flat shapes.
+  struct Shading {
+    explicit Shading(bool flat);
+    Program program;
+    GLint viewProjection;
+    GLint toLight;
+    GLint lightColor;
+    GLint ambient;
+  };
+
+  // Points the bound vertex array's per-copy attributes at copies_ from copy `first` on.
+  static void PointCopiesAt(int first);
+  int DrawGroup(const GpuMesh& mesh, Group group);
+
+  std::array<Shading, 2> shadings_;
+  std::array<std::array<GpuMesh, kMeshDetailCount>, kMeshCount> meshes_;
+  // This frame's copies sorted by shape and detail; only grows, so steady frames allocate nothing.
+  std::vector<MeshInstance> ordered_;
+  std::array<std::array<Group, kMeshDetailCount>, kMeshCount> groups_{};
+  StreamBuffer copies_;
 };
 
 }  // namespace engine::gl

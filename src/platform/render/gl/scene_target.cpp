@@ -4,7 +4,20 @@
 
 namespace engine::gl {
 
-void SceneTarget::Begin(glm::ivec2 size) {
+SceneTarget::SceneTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint depthBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  windowHasDepth_ = depthBits >= 16;
+}
+
+void SceneTarget::Begin(glm::ivec2 size, glm::ivec2 windowSize) {
+  offscreen_ = size != windowSize || !windowHasDepth_;
+  if (!offscreen_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   if (size != size_) {
     size_ = size;
@@ -24,6 +37,7 @@ void SceneTarget::Begin(glm::ivec2 size) {
 }
 
 void SceneTarget::Blit(glm::ivec2 windowSize) const {
+  if (!offscreen_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);

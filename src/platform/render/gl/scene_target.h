@@ -6,13 +6,19 @@
 
 namespace engine::gl {
 
-// The offscreen colour and depth buffers the 3D scene is drawn into at the render scale, then
-// stretched over the window.
+// Where the 3D scene is drawn: at full size straight into the window, which has a depth buffer
+// of its own; at a lower render scale into offscreen colour and depth buffers, then stretched
+// over the window. A software renderer finishes a buffer before it can be read, so the straight
+// way also spares a wait in the middle of the frame besides the copy.
 class SceneTarget {
  public:
-  // Binds the target for drawing, first resizing it to `size` pixels if needed.
-  void Begin(glm::ivec2 size);
-  // Copies the scene over the whole default framebuffer, filtered, and leaves that bound.
+  SceneTarget();
+
+  // Binds the target for drawing a scene of `size` pixels into a window of `windowSize`,
+  // first resizing the offscreen buffers if they are needed at another size.
+  void Begin(glm::ivec2 size, glm::ivec2 windowSize);
+  // Leaves the window bound with the scene over all of it, stretched and filtered if drawn
+  // offscreen.
   void Blit(glm::ivec2 windowSize) const;
 
  private:
@@ -20,6 +26,8 @@ class SceneTarget {
   Texture color_;
   Renderbuffer depth_;
   glm::ivec2 size_{0};
+  bool windowHasDepth_ = false;
+  bool offscreen_ = false;  // this frame's scene
 };
 
 }  // namespace engine::gl
