@@ -10,36 +10,47 @@
 
 namespace engine {
 
-void Transform::Forget() {
+void Transform::Validate() const {
+  if (!parent_) return;
+  parent_->Validate();
+  if (keptUnder_ == parent_->stamp_) return;
+  keptUnder_ = parent_->stamp_;
   kept_ = 0;
-  children_.ForEach([](GameObject& child) { child.transform().Moved(); });
+  // What the children kept was kept under the old values.
+  stamp_ = NewStamp();
 }
 
 // Through the parents' local values, as TransformPoint does.
-glm::vec3 Transform::ComposedPosition() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 glm::vec3 Transform::position() const {
+  Validate();
   if (!(kept_ & kPosition)) {
-    if (parent_) parent_->rotation();  // so the parent keeps something while this does
-    worldPosition_ = ComposedPosition();
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
     kept_ |= kPosition;
   }
   return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
+  Validate();
+  return KeptRotation();
+}
+
+glm::quat Transform::KeptRotation() const {
   if (!(kept_ & kRotation)) {
-    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldRotation_ = parent_ ? parent_->KeptRotation() * localRotation_ : localRotation_;
     kept_ |= kRotation;
   }
   return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
+  Validate();
+  return KeptScale();
+}
+
+glm::vec3 Transform::KeptScale() const {
   if (!(kept_ & kScale)) {
-    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    worldScale_ = parent_ ? parent_->KeptScale() * localScale_ : localScale_;
     kept_ |= kScale;
   }
   return worldScale_;
@@ -83,13 +94,18 @@ glm::vec3 Transform::TransformVector(glm::vec3 local) const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+  Validate();
+  return KeptMatrix();
+}
+
+const glm::mat4& Transform::KeptMatrix() const {
   if (kept_ & kMatrix) return worldMatrix_;
   glm::mat4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = glm::vec4(localPosition_, 1);
-  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldMatrix_ = parent_ ? parent_->KeptMatrix() * local : local;
   kept_ |= kMatrix;
   return worldMatrix_;
 }

@@ -15,9 +15,10 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a GameObject relative to its parent, and the ordered list of
-// its children, which it owns. World position, rotation, scale and matrix are kept once read
-// and forgotten, for the object and everything under it, when a local value or the parent
-// changes; a kept value is the very number a fresh composition would give.
+// its children, which it owns. World position, rotation, scale and matrix are kept once read;
+// a kept value is the very number a fresh composition would give. A write touches only the
+// object written: it forgets its own kept values and takes a new stamp, and a descendant sees
+// the change on its next read, when the stamp it kept no longer matches its parent's.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -99,6 +100,9 @@ class Transform {
 
   enum Kept : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
 
+  // Never 0, the stamp of no parent; 64 bits, so that none comes round again.
+  static std::uint64_t NewStamp() { return ++lastStamp_; }
+
   OwnedObjects& OwningList();
   std::unique_ptr<GameObject> TakeFromOwner();
   // Bit for bit, so -0 for 0 still counts as a change.
@@ -106,27 +110,37 @@ class Transform {
   static bool SameBits(const Value& a, const Value& b) {
     return std::memcmp(&a, &b, sizeof(Value)) == 0;
   }
-  // Forgets the kept world values here and below.
+  // The world values here may differ from now on.
   void Moved() {
-    if (kept_ != 0) Forget();
+    kept_ = 0;
+    stamp_ = NewStamp();
   }
-  void Forget();
-  glm::vec3 ComposedPosition() const;
+  // Forgets what was kept here under an ancestor that has changed since; before any kept value
+  // is trusted. Afterwards the ancestors' kept values are trustworthy too.
+  void Validate() const;
+  // Of a validated object: the kept values, composed where missing.
+  glm::quat KeptRotation() const;
+  glm::vec3 KeptScale() const;
+  const glm::mat4& KeptMatrix() const;
 
-  GameObject& owner_;
-  Transform* parent_ = nullptr;
-  OwnedObjects children_;
-  std::size_t ownedSlot_ = 0;  // in the owning list, kept by it
+  static inline std::uint64_t lastStamp_ = 0;  // main thread only, as the whole hierarchy is
+
+  // What a frame reads and writes first, together; the hierarchy's bookkeeping after.
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
-  // Kept world values, valid where their bit is set. An object keeps something only while its
-  // parent does too, so forgetting stops at an object that keeps nothing.
+  Transform* parent_ = nullptr;
+  // Kept world values, valid where their bit is set while keptUnder_ is the parent's stamp_.
   mutable std::uint8_t kept_ = 0;
+  mutable std::uint64_t stamp_ = NewStamp();
+  mutable std::uint64_t keptUnder_ = 0;
   mutable glm::vec3 worldPosition_{0};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldScale_{1};
   mutable glm::mat4 worldMatrix_{1};
+  GameObject& owner_;
+  OwnedObjects children_;
+  std::size_t ownedSlot_ = 0;  // in the owning list, kept by it
 };
 
 }  // namespace engine

@@ -228,5 +228,32 @@ TEST(TransformWorldValues, FollowEveryChangeAboveThem) {
   }
 }
 
+// A write touches only the object written; what is kept below must still notice it, however
+// the reads and writes above interleave.
+TEST(TransformWorldValues, ReadsBelowSeeWritesAboveInAnyInterleaving) {
+  World world;
+  Transform& top = world.CreateGameObject("top").transform();
+  Transform& middle = world.CreateGameObject("middle", &top).transform();
+  Transform& leaf = world.CreateGameObject("leaf", &middle).transform();
+  middle.SetLocalRotation(Euler(0, 90, 0));
+  leaf.SetLocalPosition({0, 0, 1});
+  const auto expectLeafAt = [&](glm::vec3 expected) {
+    ExpectNear(leaf.position(), expected);
+    ExpectNear(glm::vec3(leaf.localToWorldMatrix()[3]), expected);
+  };
+  expectLeafAt({1, 0, 0});  // only the leaf read
+  top.SetLocalPosition({0, 5, 0});
+  expectLeafAt({1, 5, 0});
+  top.SetLocalPosition({0, 6, 0});
+  middle.rotation();  // the middle read between two writes above
+  top.SetLocalPosition({0, 7, 0});
+  expectLeafAt({1, 7, 0});
+  middle.SetLocalRotation(Euler(0, -90, 0));
+  top.SetLocalScale(glm::vec3(2));
+  expectLeafAt({-2, 7, 0});
+  middle.SetParent(nullptr, false);
+  expectLeafAt({-1, 0, 0});
+}
+
 }  // namespace
 }  // namespace engine
