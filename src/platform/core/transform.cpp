@@ -61,7 +61,13 @@ void Transform::SetPosition(glm::vec3 position) {
 }
 
 void Transform::SetRotation(glm::quat rotation) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  if (!parent_) {
+    SetLocalRotation(rotation);
+    return;
+  }
+  const glm::quat above = parent_->rotation();
+  const bool unturned = SameBits(above, glm::quat(1, 0, 0, 0)) && Plain(rotation);
+  SetLocalRotation(unturned ? rotation : glm::inverse(above) * rotation);
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
@@ -75,13 +81,16 @@ void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees.x,
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-  const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  const glm::vec3 inParent =
+      localPosition_ + (translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local));
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
   const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+  const glm::vec3 offset = inParent - localPosition_;
+  if (translatesOnly_ && Plain(offset)) return offset;
+  return (glm::inverse(localRotation_) * offset) / localScale_;
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
@@ -89,7 +98,7 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
 }
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {
-  const glm::vec3 inParent = localRotation_ * (localScale_ * local);
+  const glm::vec3 inParent = translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local);
   return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 

@@ -40,10 +40,12 @@ class Transform {
   void SetLocalRotation(glm::quat rotation) {
     if (SameBits(localRotation_, rotation)) return;
     localRotation_ = rotation;
+    NoteShape();
     Moved();
   }
   void SetLocalScale(glm::vec3 scale) {
     localScale_ = scale;
+    NoteShape();
     Moved();
   }
 
@@ -110,6 +112,21 @@ class Transform {
   static bool SameBits(const Value& a, const Value& b) {
     return std::memcmp(&a, &b, sizeof(Value)) == 0;
   }
+  // A rotation by an exact identity and a scale by exact ones give back every finite number
+  // but -0 unchanged, in every step of the full formulas: their zero terms only ever decide the
+  // sign of a zero. So an object that only translates may skip them for such values, bit for bit.
+  template <class Value>
+  static bool Plain(const Value& value) {
+    std::uint32_t bits[sizeof(Value) / 4];
+    std::memcpy(bits, &value, sizeof(Value));
+    for (const std::uint32_t each : bits) {
+      if (each == 0x80000000u || (each & 0x7f800000u) == 0x7f800000u) return false;
+    }
+    return true;
+  }
+  void NoteShape() {
+    translatesOnly_ = SameBits(localRotation_, glm::quat(1, 0, 0, 0)) && SameBits(localScale_, glm::vec3(1));
+  }
   // The world values here may differ from now on.
   void Moved() {
     kept_ = 0;
@@ -130,6 +147,7 @@ class Transform {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
   Transform* parent_ = nullptr;
+  bool translatesOnly_ = true;  // the identity rotation and unit scale, exactly
   // Kept world values, valid where their bit is set while keptUnder_ is the parent's stamp_.
   mutable std::uint8_t kept_ = 0;
   mutable std::uint64_t stamp_ = NewStamp();
