@@ -23,6 +23,7 @@
 #include "platform/core/world.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -156,7 +157,11 @@ engine::PixelImage RenderSkin(engine::Window& window, const tt::ShopItemSO& item
                             : item.SkinType == tt::SkinType::Shirt ? rig.chest
                                                                    : rig.hand;
   if (item.SkinType != tt::SkinType::None) {
-    tt::BuildSkinModel(world.CreateGameObject(item.SkinTemplate, bone), item.SkinTemplate);
+    engine::GameObject& worn = world.CreateGameObject(item.SkinTemplate, bone);
+    tt::BuildSkinModel(worn, item.SkinTemplate);
+    std::vector<engine::MeshRenderer*> parts;
+    worn.GetComponentsInChildren(parts, true);
+    for (engine::MeshRenderer* part : parts) rig.animator->Attach(*part, *bone);
   }
 
   engine::GameObject& eye = world.CreateGameObject("Camera");

@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
 #include "platform/render/screen.h"
+#include "platform/render/window_opening.h"
 #include "platform/services/controller_rumble.h"
 
 namespace tt {
@@ -42,9 +43,9 @@ glm::ivec2 ScreenSize(const Options& options) {
 }
 
 // Clearing the files is over before a window would show anything.
-std::unique_ptr<engine::Window> OpenWindow(const Options& options) {
-  if (options.headless || options.clearAllGameFiles) return nullptr;
-  return std::make_unique<engine::Window>(engine::WindowSettings{.size = ScreenSize(options)});
+std::optional<engine::WindowOpening> OpenWindow(const Options& options) {
+  if (options.headless || options.clearAllGameFiles) return std::nullopt;
+  return std::optional<engine::WindowOpening>(std::in_place, engine::WindowSettings{.size = ScreenSize(options)});
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ Game::Game(const Options& options)
     : frameLimit_(options.frames),
       secondsLimit_(options.seconds),
       screenshot_(options.screenshot),
-      window_(OpenWindow(options)),
+      opening_(OpenWindow(options)),
       application_(world_, engine::DataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder()),
                    ResourceFolder()),
       services_(world_, application_.persistentData(), application_.resources(),
@@ -70,15 +71,10 @@ Game::Game(const Options& options)
   engine::log::Info(engine::Format("Started{0}, data folder {1}", options.headless ? " headless" : "",
                                    application_.persistentData().Root().string()));
   // The interface fills its draw list in the draw phase before the renderer, which is made after it.
-  engine::UiSystem& ui = world_.system<engine::UiSystem>();
-  if (window_) {
-    engine::Renderer& renderer = world_.system<engine::Renderer>();
-    renderer.AttachWindow(*window_);
-    renderer.SetUiDrawList(&ui.drawList());
-    if (options.record) recorder_.emplace(*options.record, options.recordEvery.value_or(kDefaultRecordEvery));
-  } else {
-    // Cameras still map points as a window of this size would.
-    world_.system<engine::Screen>().SetSize(ScreenSize(options));
+  world_.system<engine::UiSystem>();
+  // Cameras map points as a window of this size would, until one is there.
+  world_.system<engine::Screen>().SetSize(ScreenSize(options));
+  if (!opening_) {
     if (screenshot_ && options.headless) {
       engine::log::Warning(engine::Format("--screenshot needs a window: a headless run does not write {0}", *screenshot_));
       screenshot_.reset();
@@ -86,21 +82,35 @@ Game::Game(const Options& options)
   }
 
   application_.SetServices(&services_);
-  // A player at a window feels vibrations on a game controller; headless runs only log them.
-  if (window_) services_.haptics.SetMotor(std::make_unique<engine::ControllerRumble>());
   Configuration::LoadAll();  // a broken tuning file stops the game here, named
   if (options.clearAllGameFiles) {
     GameplayConfiguration::ClearAllGameFiles();
     cleared_ = true;
     return;
   }
-  CheckAllLevelData();  // and so does broken level data
   // Headless runs stay silent and keep a record of what would have played.
-  world_.system<engine::Audio>().Open(options.headless ? engine::Audio::Mode::Recording : engine::Audio::Mode::Device);
+  if (options.headless) world_.system<engine::Audio>().Open(engine::Audio::Mode::Recording);
   if (options.consent) consent_.emplace(world_, *options.consent);
   if (options.autoplay) autoplay_.emplace(world_, *options.autoplay, std::cout, [this] { autoplayDone_ = true; });
   RegisterScenes(world_);
   world_.LoadSceneAsync(0);
+  // A player's start runs its first frames while the window opens; runs that step by fixed
+  // frames or count their frames show every one of them.
+  if (opening_ && (FixedFrames(options) || options.frames)) AttachWindow();
+  if (window_ && options.record) recorder_.emplace(*options.record, options.recordEvery.value_or(kDefaultRecordEvery));
+}
+
+// Drawing, input, sound and a game controller's rumble start with the window. The window's
+// thread has ended by then, so SDL is the main thread's alone again.
+void Game::AttachWindow() {
+  window_ = opening_->Take();
+  opening_.reset();
+  engine::Renderer& renderer = world_.system<engine::Renderer>();
+  renderer.AttachWindow(*window_);
+  renderer.SetUiDrawList(&world_.system<engine::UiSystem>().drawList());
+  // A player at a window feels vibrations on a game controller; headless runs only log them.
+  services_.haptics.SetMotor(std::make_unique<engine::ControllerRumble>());
+  world_.system<engine::Audio>().Open(engine::Audio::Mode::Device);
 }
 
 bool Game::ShouldStop() const {
@@ -111,13 +121,21 @@ bool Game::ShouldStop() const {
 
 void Game::RunFrame() {
   const float seconds = clock_.NextFrame();
+  if (opening_ && opening_->ready()) AttachWindow();
   if (window_) window_->PumpEvents(world_);
   world_.Step(seconds);
+  // Broken level data stops the game too, named: checked once the loading scene has begun its
+  // first wait, which the check's milliseconds then do not delay.
+  if (!levelsChecked_) {
+    CheckAllLevelData();
+    levelsChecked_ = true;
+  }
   if (recorder_) recorder_->AfterFrame(world_.system<engine::Renderer>(), world_.time().frameCount());
   if (window_) window_->Present();
 }
 
 void Game::Quit() {
+  if (screenshot_ && opening_) AttachWindow();
   if (screenshot_ && window_) SaveScreenshot();
   if (recorder_) recorder_->Finish();
   world_.NotifyApplicationQuit();

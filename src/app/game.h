@@ -13,14 +13,15 @@
 #include "platform/core/application.h"
 #include "platform/core/world.h"
 #include "platform/render/window.h"
+#include "platform/render/window_opening.h"
 #include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 
 namespace tt {
 
 // One run of the game: the window (unless headless), the world, the application context with its services, and when to
-// stop. Throws std::runtime_error when the data folder cannot be made, the window cannot open or the --record folder
-// cannot be written.
+// stop. Throws std::runtime_error when the data folder cannot be made, the --record folder cannot be written, the
+// window cannot open or the level data is broken (the last two may surface from RunFrame).
 class Game {
  public:
   explicit Game(const Options& options);
@@ -34,11 +35,15 @@ class Game {
   void Quit();
 
  private:
+  // Takes the window once it is open; throws what kept it from opening.
+  void AttachWindow();
   void SaveScreenshot();
 
   std::optional<std::int64_t> frameLimit_;
   std::optional<double> secondsLimit_;
   std::optional<std::string> screenshot_;
+  // Until the window is taken. Before the world, as the window is.
+  std::optional<engine::WindowOpening> opening_;
   // Before the world, so the renderer's GL objects go while their context still exists.
   std::unique_ptr<engine::Window> window_;
   engine::World world_;
@@ -50,6 +55,7 @@ class Game {
   FrameClock clock_;
   bool cleared_ = false;  // --clear-all-game-files: nothing to run
   bool autoplayDone_ = false;  // --autoplay has played its levels
+  bool levelsChecked_ = false;
 };
 
 }  // namespace tt

@@ -14,6 +14,7 @@
 #include "content/looks/effect_looks.h"
 #include "content/looks/environment_looks.h"
 #include "content/looks/hint_looks.h"
+#include "content/main_scene_assets.h"
 #include "content/skin_icons.h"
 #include "content/skin_templates.h"
 #include "content/soldier_template.h"
@@ -225,7 +226,7 @@ void BuildAudio(engine::World& world) {
 
 }  // namespace
 
-void BuildMainScene(engine::World& world) {
+void BuildMainScene(engine::World& world, const MainSceneAssets& assets) {
   engine::Physics& physics = world.system<engine::Physics>();
   physics.IgnoreLayerCollision(Layers::CHARACTER_INT, Layers::CHARACTER_INT);
   // Thrown limbs pass through each other and the soldiers, and land on the ground.
@@ -238,7 +239,7 @@ void BuildMainScene(engine::World& world) {
   world.CreateGameObject("EconomyManager").AddComponent<EconomyManager>();
   BuildPoolManager(world);
   BuildLevelManager(world);
-  world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = LoadStageTemplates();
+  world.CreateGameObject("LevelLoadManager").AddComponent<LevelLoadManager>().StageTemplates = StageTemplates(assets.Stages());
   BuildCamera(world, BuildEnviroController(world));
   BuildScreenFlash(world);
   BuildPathInput(world);
@@ -246,7 +247,7 @@ void BuildMainScene(engine::World& world) {
   BuildAudio(world);
   BuildDynamicResolution(world);
   BuildFightEffects(world);
-  LoadSkinIcons(world.system<engine::UiSystem>().pictures());
+  AddSkinIcons(world.system<engine::UiSystem>().pictures(), assets.Icons());
   engine::Transform& gui = BuildGuiRoot(world).transform();
   GuiMenuPanel& menu = BuildMenuScreen(world, gui);
   menu.ShopPanel = BuildShopScreen(world, gui);

@@ -34,16 +34,21 @@ engine::Prefab SoldierTemplate(int level) {
             collider.radius = 0.3f * height;
             collider.height = height;
             collider.center = glm::vec3(0, 0.5f * height, 0);
+            // The movement places the soldier in every mode; the body only carries the collider
+            // into trigger contacts, and as a kinematic one costs the physics no simulation.
             engine::Rigidbody& body = root.AddComponent<engine::Rigidbody>();
             body.useGravity = false;
             body.freezeRotation = true;
+            body.isKinematic = true;
 
             UnitMovement& movement = root.AddComponent<UnitMovement>();
             movement.rb = body;
+            movement.animator = *rig.animator;
             UnitSkinController& skins = root.AddComponent<UnitSkinController>();
             skins.HeadBone = rig.head->gameObject();
             skins.ChestBone = rig.chest->gameObject();
             skins.HandBone = rig.hand->gameObject();
+            skins.Pose = *rig.animator;
             PlayerUnit& unit = root.AddComponent<PlayerUnit>();
             unit.Level = level;
             unit.Collider = collider;

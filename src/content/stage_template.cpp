@@ -1,6 +1,5 @@
 #include "content/stage_template.h"
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "level/level_stage_manager.h"
 #include "level/starting_point.h"
 #include "level/tower.h"
-#include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -133,15 +131,9 @@ engine::Prefab StageTemplate(StageData data) {
           }};
 }
 
-std::unordered_map<std::string, engine::Prefab> LoadStageTemplates() {
+std::unordered_map<std::string, engine::Prefab> StageTemplates(const std::vector<StageData>& stages) {
   std::unordered_map<std::string, engine::Prefab> templates;
-  const std::filesystem::path folder = engine::Application::Current().resources() / "levels" / "stages";
-  for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() != ".json") continue;
-    StageData stage = LoadStage(file.path());
-    std::string name = stage.Name;
-    templates.emplace(std::move(name), StageTemplate(std::move(stage)));
-  }
+  for (const StageData& stage : stages) templates.emplace(stage.Name, StageTemplate(stage));
   return templates;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "level/stage_data.h"
 #include "platform/core/prefab.h"
@@ -12,7 +13,7 @@ namespace tt {
 // path point with its type's component and look, the enemies, and the curves drawn on the ground.
 engine::Prefab StageTemplate(StageData stage);
 
-// Every stage of the shipped data, by name.
-std::unordered_map<std::string, engine::Prefab> LoadStageTemplates();
+// A template of each stage, by its name.
+std::unordered_map<std::string, engine::Prefab> StageTemplates(const std::vector<StageData>& stages);
 
 }  // namespace tt

@@ -141,7 +141,8 @@ void BuildSegment(engine::GameObject& segment, int index) {
 engine::Prefab YardstickEnemyTemplate() {
   return {AssetsConfiguration::instance().YardstickUnit, [](engine::GameObject& root) {
             engine::World& world = root.world();
-            const StickmanRig rig = BuildEnemyModel(root, kLookPower);
+            // The ragdoll's bodies ride on the bones, so the clips pose them.
+            const StickmanRig rig = BuildEnemyModel(root, kLookPower, StickmanBones::Posed);
             engine::ParticleSystem& dieParticle =
                 world.CreateGameObject("DieParticle", &root.transform()).AddComponent<engine::ParticleSystem>();
             SetUpDieParticle(dieParticle);

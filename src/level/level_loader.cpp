@@ -47,7 +47,7 @@ void LoadListed(const std::vector<std::string>& names, const std::string& list, 
 
 void RequirePoolStages(const std::vector<std::string>& names, const std::string& list) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::filesystem::path path = LevelsFolder() / "stages" / (names[i] + ".json");
+    const std::filesystem::path path = StagesFolder() / (names[i] + ".json");
     if (!std::filesystem::exists(path)) {
       throw std::runtime_error(std::string(LevelsConfiguration::kFileName) + ": " + list + "[" + std::to_string(i) +
                                "] names a stage with no file " + path.string());
@@ -56,6 +56,16 @@ void RequirePoolStages(const std::vector<std::string>& names, const std::string&
 }
 
 }  // namespace
+
+std::filesystem::path StagesFolder() { return LevelsFolder() / "stages"; }
+
+std::vector<StageData> LoadStageFiles(const std::filesystem::path& folder) {
+  std::vector<StageData> stages;
+  for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() == ".json") stages.push_back(LoadStage(file.path()));
+  }
+  return stages;
+}
 
 LevelData LoadLevel(std::string_view name) {
   const std::filesystem::path path = LevelsFolder() / "levels" / (std::string(name) + ".json");
@@ -66,7 +76,7 @@ LevelData LoadLevel(std::string_view name) {
   const JsonField stages = root["Stages"];
   if (stages.Size() == 0) stages.Fail("should name at least one stage");
   for (std::size_t i = 0; i < stages.Size(); ++i) {
-    const std::filesystem::path stagePath = LevelsFolder() / "stages" / (stages[i].As<std::string>() + ".json");
+    const std::filesystem::path stagePath = StagesFolder() / (stages[i].As<std::string>() + ".json");
     if (!std::filesystem::exists(stagePath)) stages[i].Fail("names a stage with no file " + stagePath.string());
     level.Stages.push_back(LoadStage(stagePath));
   }
@@ -98,9 +108,7 @@ std::vector<LevelData> LoadAllShippedLevels() {
 }
 
 void CheckAllLevelData() {
-  for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(LevelsFolder() / "stages")) {
-    if (file.path().extension() == ".json") LoadStage(file.path());
-  }
+  LoadStageFiles(StagesFolder());
   LoadAllShippedLevels();
   const LevelsConfiguration& config = LevelsConfiguration::instance();
   RequirePoolStages(config.StagesToRandomFirst, "StagesToRandomFirst");

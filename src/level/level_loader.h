@@ -15,6 +15,12 @@ namespace tt {
 // One stage template file; the stage is named after the file.
 StageData LoadStage(const std::filesystem::path& path);
 
+// <resources>/levels/stages, where the stage template files are.
+std::filesystem::path StagesFolder();
+
+// Every stage file (*.json) of `folder`. Needs no application, so any thread may read.
+std::vector<StageData> LoadStageFiles(const std::filesystem::path& folder);
+
 // <resources>/levels/levels/<name>.json with its stages from <resources>/levels/stages.
 LevelData LoadLevel(std::string_view name);
 

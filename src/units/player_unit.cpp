@@ -59,7 +59,8 @@ void PlayerUnit::OnDespawned() {
   IsAttacking = false;
   unitMovement->target.reset();
   SetColliderEnabled(true);
-  if (unitMovement->rb) unitMovement->rb->isKinematic = false;
+  // The soldier is moved by code in every mode, so its body comes back kinematic whatever it was.
+  if (unitMovement->rb) unitMovement->rb->isKinematic = true;
   IsBeingMerged = false;
   IsBonusUnit = false;
   // Every way back to the pool returns the skin, the level's sweep included, so no soldier

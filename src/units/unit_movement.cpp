@@ -18,8 +18,9 @@ namespace tt {
 
 void UnitMovement::Awake() {
   _unit = GetComponent<PlayerUnit>();
-  // A fresh copy wakes before its children are activated, so look past their flags.
-  animator = gameObject().GetComponentInChildren<engine::Animator>(true);
+  // Unless its template wired it. A fresh copy wakes before its children are activated, so
+  // look past their flags.
+  if (!animator) animator = gameObject().GetComponentInChildren<engine::Animator>(true);
 }
 
 void UnitMovement::Start() {

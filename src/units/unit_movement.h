@@ -38,7 +38,7 @@ class UnitMovement : public engine::Component {
   bool autoStart = false;
   float enableDelay = 0.0f;  // real seconds before an automatic start
   float startDistance = 0.0f;
-  // Kinematic for the run into the yardstick, moved by code otherwise.
+  // Kinematic: the soldier is placed by this component in every mode.
   engine::PartRef<engine::Rigidbody> rb;
   // The model's, found among the unit's children when it is made.
   engine::PartRef<engine::Animator> animator;

@@ -34,7 +34,11 @@ void UnitSkinController::SpawnSkin() {
   worn.transform().SetLocalPosition(glm::vec3(0.0f));
   std::vector<engine::MeshRenderer*> renderers;
   worn.GetComponentsInChildren(renderers, true);
-  for (engine::MeshRenderer* renderer : renderers) renderer->castsShadow = false;
+  engine::Animator* pose = Pose.Get();
+  for (engine::MeshRenderer* renderer : renderers) {
+    renderer->castsShadow = false;
+    if (pose && pose->drawsFromPose()) pose->Attach(*renderer, bone->transform());
+  }
 }
 
 void UnitSkinController::DespawnSkin() {

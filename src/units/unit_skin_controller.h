@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -13,6 +14,9 @@ class UnitSkinController : public engine::Component {
   engine::PartRef<engine::GameObject> HeadBone;   // hats
   engine::PartRef<engine::GameObject> ChestBone;  // shirts
   engine::PartRef<engine::GameObject> HandBone;   // items held in the hand
+  // The figure's animator, when it draws the figure from a shared pose: what is worn is attached
+  // to it to move with the bone.
+  engine::PartRef<engine::Animator> Pose;
 
   void SpawnSkin();
   void DespawnSkin();

@@ -54,15 +54,21 @@ TEST_F(GameScreenshotTest, AWindowedRunSavesThePictureOfItsWindowOnQuitting) {
   }
 }
 
-// The debug line the boot timing tool waits for: the first frame on screen, and only that one.
+// The debug line the boot timing tool waits for: the first frame on screen, and only that one,
+// whether the run counts its frames (and waits for the window) or runs while the window opens.
 TEST_F(GameScreenshotTest, AWindowedRunLogsItsFirstPresentOnce) {
-  ChildProcess game(TROOPTRAIL_PATH, {"--frames", "5", "--log-level", "debug", "--data-dir", (temp_ / "data").string()}, temp_);
-  ASSERT_EQ(game.WaitForExit(30s), 0) << game.Stderr();
-  const std::string log = game.Stderr();
-  const std::string line = "[debug] First frame presented";
-  const std::size_t first = log.find(line);
-  ASSERT_NE(first, std::string::npos) << log;
-  EXPECT_EQ(log.find(line, first + line.size()), std::string::npos) << log;
+  for (const std::vector<std::string>& limit : {std::vector<std::string>{"--frames", "5"}, {"--seconds", "1"}}) {
+    SCOPED_TRACE(limit.front());
+    std::vector<std::string> arguments{"--log-level", "debug", "--data-dir", (temp_ / "data").string()};
+    arguments.insert(arguments.end(), limit.begin(), limit.end());
+    ChildProcess game(TROOPTRAIL_PATH, arguments, temp_);
+    ASSERT_EQ(game.WaitForExit(30s), 0) << game.Stderr();
+    const std::string log = game.Stderr();
+    const std::string line = "[debug] First frame presented";
+    const std::size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + line.size()), std::string::npos) << log;
+  }
 }
 
 }  // namespace

@@ -187,6 +187,7 @@ class LevelTest : public GameServicesTest {
     engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
     body.useGravity = false;
     body.freezeRotation = true;
+    body.isKinematic = true;
     unit.Collider = collider;
   }
 

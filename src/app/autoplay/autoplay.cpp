@@ -228,8 +228,7 @@ void Autoplay::DrawRoute() {
   std::size_t from = 0;
   for (std::size_t i = 0; i < stage.PathPoints.size(); ++i)
     if (stage.PathPoints[i] && stage.PathPoints[i]->NumberOfUnitsInside() > 0) from = i;
-  const StageData data = LoadStage(engine::Application::Current().resources() / "levels" / "stages" /
-                                   (stage.gameObject().name() + ".json"));
+  const StageData data = LoadStage(StagesFolder() / (stage.gameObject().name() + ".json"));
   const bool toLose = strategy_ == Strategy::LoseFirstStage && level.StageNumber == 0;
   const PlannedRoute plan = RoutePlanner(data).Choose(from, ArmyOf(level), toLose);
 

@@ -13,10 +13,30 @@ namespace {
 
 using engine::Mesh;
 
-engine::Transform& AddBone(engine::GameObject& parent, const char* name, glm::vec3 position) {
-  engine::Transform& bone = parent.world().CreateGameObject(name, &parent.transform()).transform();
-  bone.SetLocalPosition(position);
-  return bone;
+// The skeleton's order.
+enum Bone { kRigBone, kLegLBone, kLegRBone, kChestBone, kHeadBone, kArmLBone, kArmRBone, kHandBone };
+
+engine::Skeleton MakeSkeleton() {
+  const glm::vec3 shoulder = stickman::kShoulderFromChest;
+  return engine::Skeleton({
+      {"Rig", -1, stickman::kHips},
+      {"LegL", kRigBone, {-stickman::kHipSpread, 0, 0}},
+      {"LegR", kRigBone, {stickman::kHipSpread, 0, 0}},
+      {"Chest", kRigBone, stickman::kChestFromHips},
+      {"Head", kChestBone, stickman::kHeadFromChest},
+      {"ArmL", kChestBone, {-shoulder.x, shoulder.y, shoulder.z}},
+      {"ArmR", kChestBone, shoulder},
+      {"Hand", kArmRBone, {0, -stickman::kArmLength, 0}},
+  });
+}
+
+// Each mesh hanging right below a bone moves with it.
+void AttachParts(engine::Animator& animator, const std::vector<engine::Transform*>& bones) {
+  for (const engine::Transform* bone : bones) {
+    for (int i = 0; i < bone->childCount(); ++i) {
+      if (auto* part = bone->GetChild(i).gameObject().GetComponent<engine::MeshRenderer>()) animator.Attach(*part, *bone);
+    }
+  }
 }
 
 // A limb hanging from its joint, as long as `length`.
@@ -50,7 +70,7 @@ void AddBanners(engine::Transform& chest, int count, glm::vec4 cloth) {
     const float side = count == 1 ? -1.0f : sides[i];
     const glm::vec3 foot(side * 0.045f, kPoleBottom, kBehind);
     const float length = kPoleTop - kPoleBottom;
-    AddPart(chest.gameObject(), "BannerPole", Mesh::Cylinder, {foot + glm::vec3(0, length / 2, 0), {0.014f, length / 2, 0.014f}, {}},
+    AddPart(chest.gameObject(), "BannerPole", Mesh::Cylinder, {foot + glm::vec3(0, length / 2, 0), {0.014f, length / 2, 0.014f}},
             Rgb(235, 235, 240));
     AddPart(chest.gameObject(), "BannerCloth", Mesh::Box,
             {{foot.x + side * 0.055f, kPoleTop - 0.045f, kBehind}, {0.1f, 0.075f, 0.008f}, {}}, cloth);
@@ -66,26 +86,28 @@ void AddGlow(engine::GameObject& visual, float scale, glm::vec4 color) {
 
 }  // namespace
 
-StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look) {
+std::shared_ptr<const engine::Skeleton> StickmanSkeleton() {
+  static const auto skeleton = std::make_shared<const engine::Skeleton>(MakeSkeleton());
+  return skeleton;
+}
+
+StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look, StickmanBones posing) {
   engine::World& world = root.world();
   engine::GameObject& visual = world.CreateGameObject("Visual", &root.transform());
   visual.transform().SetLocalScale(glm::vec3(look.scale));
+  const std::vector<engine::Transform*> bones = StickmanSkeleton()->Build(visual);
 
-  engine::Transform& rig = AddBone(visual, "Rig", stickman::kHips);
   const float leg = 0.05f * look.limbThickness;
-  for (const float side : {-1.0f, 1.0f}) {
-    engine::Transform& joint = AddBone(rig.gameObject(), side < 0 ? "LegL" : "LegR", {side * stickman::kHipSpread, 0, 0});
-    AddLimb(joint, stickman::kLegLength, leg, look.body);
-  }
+  AddLimb(*bones[kLegLBone], stickman::kLegLength, leg, look.body);
+  AddLimb(*bones[kLegRBone], stickman::kLegLength, leg, look.body);
 
-  engine::Transform& chest = AddBone(rig.gameObject(), "Chest", stickman::kChestFromHips);
+  engine::Transform& chest = *bones[kChestBone];
   engine::MeshRenderer& torso = AddPart(chest.gameObject(), "Torso", look.torso, {{}, TorsoScale(look.torso), {}}, look.body);
-  engine::Transform& head = AddBone(chest.gameObject(), "Head", stickman::kHeadFromChest);
+  engine::Transform& head = *bones[kHeadBone];
   AddPart(head.gameObject(), "Mesh", Mesh::Sphere, {{}, glm::vec3(stickman::kHeadDiameter), {}}, look.head);
 
-  const glm::vec3 shoulder = stickman::kShoulderFromChest;
   const float arm = 0.04f * look.limbThickness;
-  engine::Transform& armL = AddBone(chest.gameObject(), "ArmL", {-shoulder.x, shoulder.y, shoulder.z});
+  engine::Transform& armL = *bones[kArmLBone];
   if (look.shield) {
     // Strapped to the forearm, turned half towards the camera behind the army.
     AddPart(armL.gameObject(), "Shield", Mesh::Cylinder,
@@ -93,9 +115,8 @@ StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look) {
   } else {
     AddLimb(armL, stickman::kArmLength, arm, look.body);
   }
-  engine::Transform& armR = AddBone(chest.gameObject(), "ArmR", shoulder);
-  AddLimb(armR, stickman::kArmLength, arm, look.body);
-  engine::Transform& hand = AddBone(armR.gameObject(), "Hand", {0, -stickman::kArmLength, 0});
+  AddLimb(*bones[kArmRBone], stickman::kArmLength, arm, look.body);
+  engine::Transform& hand = *bones[kHandBone];
   if (look.shoulderPads) AddShoulderPads(chest, *look.shoulderPads);
   if (look.belt) {
     AddPart(chest.gameObject(), "Belt", Mesh::Box, {{0, -stickman::kTorsoSize.y / 2 - 0.005f, 0}, {0.13f, 0.03f, 0.095f}, {}}, *look.belt);
@@ -107,6 +128,10 @@ StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look) {
   shadow.AddComponent<ShadowSwitch>(torso);
 
   engine::Animator& animator = visual.AddComponent<engine::Animator>();
+  if (posing == StickmanBones::Drawn) {
+    animator.DrawFromPose(StickmanSkeleton());
+    AttachParts(animator, bones);
+  }
   animator.AddClip(StickmanIdleClip());
   animator.AddClip(StickmanRunClip());
   return {&visual, &head, &chest, &hand, &animator, &shadow};

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <glm/vec4.hpp>
 
 #include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/mesh.h"
@@ -38,8 +40,17 @@ struct StickmanLook {
   glm::vec4 bannerCloth{1};
 };
 
+// Who needs a stickman's bones where the clips put them. Only a figure whose bones carry bodies of
+// their own (a ragdoll) has them posed each frame; the others leave them at rest and are drawn
+// from the shared poses of the clips, and whatever is worn on a bone is attached to the
+// animator (Animator::Attach) to move with it.
+enum class StickmanBones { Drawn, Posed };
+
+// The stickman's bones at rest, shared by every stickman.
+std::shared_ptr<const engine::Skeleton> StickmanSkeleton();
+
 // Builds "Visual" (the animated model) and "Shadow" under `root`, feet at root's origin,
 // facing root's +Z.
-StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look);
+StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look, StickmanBones bones = StickmanBones::Drawn);
 
 }  // namespace tt

@@ -88,8 +88,8 @@ float EnemyBodyHeight(int powerLevel) { return stickman::kHeight * EnemyBodyScal
 
 StickmanRig BuildSoldierModel(engine::GameObject& root, int level) { return BuildStickman(root, SoldierLook(level)); }
 
-StickmanRig BuildEnemyModel(engine::GameObject& root, int powerLevel) {
-  return BuildStickman(root, EnemyLook(powerLevel));
+StickmanRig BuildEnemyModel(engine::GameObject& root, int powerLevel, StickmanBones bones) {
+  return BuildStickman(root, EnemyLook(powerLevel), bones);
 }
 
 }  // namespace tt

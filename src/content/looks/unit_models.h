@@ -25,6 +25,6 @@ float SoldierBodyHeight(int level);
 float EnemyBodyHeight(int powerLevel);
 
 StickmanRig BuildSoldierModel(engine::GameObject& root, int level);
-StickmanRig BuildEnemyModel(engine::GameObject& root, int powerLevel);
+StickmanRig BuildEnemyModel(engine::GameObject& root, int powerLevel, StickmanBones bones = StickmanBones::Drawn);
 
 }  // namespace tt

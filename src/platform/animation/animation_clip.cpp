@@ -49,6 +49,10 @@ glm::vec3 BoneTrack::PositionAt(float time) const {
 
 float AnimationClip::ClipTime(float seconds) const {
   if (!loop) return std::clamp(seconds, 0.0f, length);
+  // A frame's step past the end, without the division: below 2 * length the subtraction is
+  // exact, so it gives fmod's very number.
+  if (seconds >= 0 && seconds < length) return seconds;
+  if (seconds >= length && seconds < 2 * length) return seconds - length;
   const float wrapped = std::fmod(seconds, length);
   return wrapped < 0 ? wrapped + length : wrapped;
 }

@@ -1,9 +1,11 @@
 #include "platform/animation/animator.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace engine {
 namespace {
@@ -20,11 +22,16 @@ void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
   }
   clip->ReservePoses();
   State state{clip, {}};
-  for (const BoneTrack& track : clip->tracks) state.tracks.push_back({BindingFor(track.bonePath), &track});
+  if (skeleton_) {
+    skeleton_->Reserve(clip);
+  } else {
+    for (const BoneTrack& track : clip->tracks) state.tracks.push_back({BindingFor(track.bonePath), &track});
+  }
   states_.push_back(std::move(state));
   if (current_ < 0) {
     current_ = 0;
     time_ = 0;
+    playing_ = states_[0].clip.get();
   }
 }
 
@@ -39,9 +46,12 @@ void Animator::Play(int state) {
     throw std::invalid_argument("Animator " + name() + " has no state " + std::to_string(state));
   }
   if (state == current_) return;
-  RestoreRestPose();
   current_ = state;
+  playing_ = states_[current_].clip.get();
   time_ = 0;
+  posed_ = true;
+  if (skeleton_) return;
+  RestoreRestPose();
   Apply(states_[current_]);
 }
 
@@ -51,12 +61,61 @@ const std::string& Animator::currentState() const {
 
 void Animator::Rebind() {
   for (Binding& binding : bindings_) Resolve(binding);
+  if (skeleton_) ResolveSkeleton();
 }
 
+void Animator::DrawFromPose(std::shared_ptr<const Skeleton> skeleton) {
+  if (!skeleton) throw std::invalid_argument("Animator " + name() + ": no skeleton given");
+  std::shared_ptr<const Skeleton> previous = std::exchange(skeleton_, std::move(skeleton));
+  try {
+    ResolveSkeleton();
+  } catch (...) {
+    skeleton_ = std::move(previous);
+    throw;
+  }
+  RestoreRestPose();
+  for (State& state : states_) {
+    skeleton_->Reserve(state.clip);
+    state.tracks.clear();
+  }
+  bindings_.clear();
+}
+
+void Animator::ResolveSkeleton() {
+  skeletonBones_.clear();
+  for (int i = 0; i < skeleton_->boneCount(); ++i) {
+    Transform* bone = transform().Find(skeleton_->path(i));
+    if (!bone) throw std::invalid_argument("Animator " + name() + " has no bone " + skeleton_->path(i));
+    skeletonBones_.emplace_back(bone->gameObject());
+  }
+}
+
+void Animator::Attach(MeshRenderer& part, const Transform& bone) {
+  if (!skeleton_) throw std::invalid_argument("Animator " + name() + " poses its bones: attach no part to them");
+  if (!part.transform().IsChildOf(bone)) {
+    throw std::invalid_argument("Animator " + name() + ": " + part.gameObject().name() + " does not hang below " +
+                                bone.gameObject().name());
+  }
+  for (std::size_t i = 0; i < skeletonBones_.size(); ++i) {
+    if (skeletonBones_[i].Get() != &bone.gameObject()) continue;
+    part.attachment = {*this, static_cast<int>(i), &bone};
+    return;
+  }
+  throw std::invalid_argument("Animator " + name() + ": " + bone.gameObject().name() + " is none of its bones");
+}
+
+const glm::mat4& Animator::PosedBone(int bone) const {
+  if (!posed_) return skeleton_->rest()[bone];
+  return skeleton_->PoseAt(*playing_, time_)[bone];
+}
+
+void Animator::Awake() { clock_ = &world().time(); }
+
 void Animator::LateUpdate() {
-  if (current_ < 0) return;
-  time_ = states_[current_].clip->ClipTime(time_ + world().time().deltaTime() * speed);
-  Apply(states_[current_]);
+  if (!playing_) return;
+  time_ = playing_->ClipTime(time_ + clock_->deltaTime() * speed);
+  posed_ = true;
+  if (!skeleton_) Apply(states_[current_]);
 }
 
 int Animator::FindState(std::string_view name) const {

@@ -9,11 +9,15 @@
 #include <glm/vec3.hpp>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
 namespace engine {
+
+class MeshRenderer;
+class Time;
 
 // Plays named looping clips on the bones below its object, one state at a time. Each state is a
 // clip, named as the clip is. The first clip added becomes the current state, so an animator
@@ -24,6 +28,11 @@ namespace engine {
 // The pose is written in LateUpdate, after this frame's Play calls, advanced by scaled game
 // time times `speed`; it comes from the clip's kept poses, so animators of one clip at one
 // clip time sample it once between them.
+//
+// A figure whose bones nobody reads may instead be drawn from its skeleton's shared poses
+// (DrawFromPose): its bones then stay at rest, a frame only advances the clip time, and what is
+// drawn of its attached parts is posed when it is drawn. One whose bones carry bodies, or are
+// read for where they are, keeps posing them.
 class Animator final : public Component {
  public:
   float speed = 1;
@@ -47,6 +56,21 @@ class Animator final : public Component {
   // Looks the bones up again, after the hierarchy below the animator changed.
   void Rebind();
 
+  // Stops posing the bones, for good: they go back to rest, and the pose is taken from
+  // `skeleton`, whose rest values the bone objects must hold. Throws std::invalid_argument for
+  // no skeleton or one whose bones are not all below the animator's object.
+  void DrawFromPose(std::shared_ptr<const Skeleton> skeleton);
+  bool drawsFromPose() const { return skeleton_ != nullptr; }
+  // Draws `part`, a mesh hanging below `bone`, where the pose puts that bone; the part keeps its
+  // own place below the bone. Throws std::invalid_argument unless the animator draws from a
+  // pose and `bone` is one of its skeleton's bone objects.
+  void Attach(MeshRenderer& part, const Transform& bone);
+  // Where the current pose puts a bone of the skeleton, in the animator object's space; at rest
+  // until the first frame or switch of state, as posed bones would be. Only while drawing
+  // from a pose.
+  const glm::mat4& PosedBone(int bone) const;
+
+  void Awake() override;
   void LateUpdate() override;
 
  private:
@@ -70,11 +94,19 @@ class Animator final : public Component {
   void Resolve(Binding& binding);
   void RestoreRestPose();
   void Apply(const State& state) const;
+  void ResolveSkeleton();
 
   std::vector<Binding> bindings_;
+  std::shared_ptr<const Skeleton> skeleton_;
+  std::vector<PartRef<GameObject>> skeletonBones_;  // the skeleton's bone objects, in its order
   std::vector<State> states_;
   int current_ = -1;
+  // What a frame touches, kept here so that it costs an army no lookups: the current state's
+  // clip and the world's clock.
+  const AnimationClip* playing_ = nullptr;
+  const Time* clock_ = nullptr;
   float time_ = 0;
+  bool posed_ = false;  // a pose was applied since the clips were added
 };
 
 }  // namespace engine

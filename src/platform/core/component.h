@@ -28,6 +28,8 @@ class Component : public Object {
 
   // The tagged kinds this type is (see component_kind.h); subclasses inherit their base's.
   static constexpr ComponentKinds kKinds = 0;
+  // This component's: its type's, and kPoolableKind for a Poolable.
+  ComponentKinds kinds() const { return kinds_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

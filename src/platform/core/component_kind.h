@@ -16,6 +16,9 @@ inline constexpr ComponentKinds kCanvasGroupKind = 1u << 1;
 inline constexpr ComponentKinds kRectTransformKind = 1u << 2;
 inline constexpr ComponentKinds kGraphicKind = 1u << 3;
 inline constexpr ComponentKinds kWorldLabelKind = 1u << 4;
+// Not a type's own tag: set on every component that is also a Poolable, which the pools tell
+// of each spawn and give-back.
+inline constexpr ComponentKinds kPoolableKind = 1u << 5;
 
 // The bit GetComponent<T> tests for T itself; none for an untagged type.
 template <class T>

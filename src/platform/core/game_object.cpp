@@ -43,12 +43,18 @@ void GameObject::RefreshActivation() {
     }
     if (activeInHierarchy_ != active) return;
   }
-  std::vector<Ref<GameObject>> children;
-  children.reserve(static_cast<std::size_t>(transform_.children_.size()));
-  transform_.children_.ForEach([&](GameObject& child) { children.emplace_back(child); });
-  for (const Ref<GameObject>& child : children) {
+  // The children as they are now, on one stack that every level of the walk shares (main thread
+  // only), so that waking a copy of thousands of objects allocates nothing per object.
+  static std::vector<Ref<GameObject>> pending;
+  const std::size_t from = pending.size();
+  transform_.children_.ForEach([&](GameObject& child) { pending.emplace_back(child); });
+  const std::size_t to = pending.size();
+  for (std::size_t i = from; i < to; ++i) {
+    // By index: the walks below push onto the stack, and may move it.
+    GameObject* child = pending[i].Get();
     if (child && child->transform_.parent_ == &transform_) child->RefreshActivation();
   }
+  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(from), pending.end());
 }
 
 void GameObject::Activate(Component& component) {

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/core/poolable.h"
 #include "platform/core/transform.h"
 
 namespace engine {
@@ -49,7 +51,8 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    Attach(std::move(component), Component::CallbacksOf<T>(), T::kKinds);
+    Attach(std::move(component), Component::CallbacksOf<T>(),
+           T::kKinds | (std::is_base_of_v<Poolable, T> ? kPoolableKind : 0));
     return result;
   }
 

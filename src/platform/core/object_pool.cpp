@@ -31,19 +31,25 @@ struct Listener {
 
 void CollectPoolables(GameObject& object, std::vector<Listener>& out) {
   for (const auto& component : object.components()) {
-    if (auto* poolable = dynamic_cast<Poolable*>(component.get())) out.push_back({*component, poolable});
+    if (!(component->kinds() & kPoolableKind)) continue;
+    out.push_back({*component, dynamic_cast<Poolable*>(component.get())});
   }
   Transform& transform = object.transform();
   for (int i = 0; i < transform.childCount(); ++i) CollectPoolables(transform.GetChild(i).gameObject(), out);
 }
 
-// Collected first: a callback may add, remove or destroy components and children.
+// Collected first: a callback may add, remove or destroy components and children. One stack
+// for every call (main thread only), as a callback may spawn or give back copies of its own.
 void Notify(World& world, GameObject& root, void (Poolable::*callback)(), const char* name) {
-  std::vector<Listener> listeners;
+  static std::vector<Listener> listeners;
+  const std::size_t from = listeners.size();
   CollectPoolables(root, listeners);
-  for (const Listener& listener : listeners) {
+  const std::size_t to = listeners.size();
+  for (std::size_t i = from; i < to; ++i) {
+    const Listener listener = listeners[i];  // the stack may move under the callback
     if (listener.component) world.Guarded(*listener.component, name, [&] { (listener.poolable->*callback)(); });
   }
+  listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(from), listeners.end());
 }
 
 }  // namespace

@@ -102,6 +102,15 @@ glm::vec3 Transform::TransformVector(glm::vec3 local) const {
   return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 
+glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+  glm::mat4 matrix = glm::mat4_cast(rotation);
+  matrix[0] *= scale.x;
+  matrix[1] *= scale.y;
+  matrix[2] *= scale.z;
+  matrix[3] = glm::vec4(position, 1);
+  return matrix;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
   Validate();
   return KeptMatrix();
@@ -109,11 +118,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
 
 const glm::mat4& Transform::KeptMatrix() const {
   if (kept_ & kMatrix) return worldMatrix_;
-  glm::mat4 local = glm::mat4_cast(localRotation_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = glm::vec4(localPosition_, 1);
+  const glm::mat4 local = localMatrix();
   worldMatrix_ = parent_ ? parent_->KeptMatrix() * local : local;
   kept_ |= kMatrix;
   return worldMatrix_;

@@ -14,6 +14,9 @@ namespace engine {
 
 class GameObject;
 
+// The matrix that scales, then rotates, then moves.
+glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+
 // Position, rotation and scale of a GameObject relative to its parent, and the ordered list of
 // its children, which it owns. World position, rotation, scale and matrix are kept once read;
 // a kept value is the very number a fresh composition would give. A write touches only the
@@ -74,6 +77,8 @@ class Transform {
   // A vector with rotation and scale but no translation.
   glm::vec3 TransformVector(glm::vec3 local) const;
   glm::mat4 localToWorldMatrix() const;
+  // Scale, then rotation, then position, in the parent's space.
+  glm::mat4 localMatrix() const { return ComposeMatrix(localPosition_, localRotation_, localScale_); }
 
   // Turns the forward axis towards a world point, keeping `up` as close as possible.
   void LookAt(glm::vec3 worldPoint, glm::vec3 up = glm::vec3(0, 1, 0));

@@ -185,17 +185,62 @@ void BulletBody::Sync() {
 
 void BulletBody::Place(glm::vec3 position, glm::quat rotation) {
   const btTransform pose(ToBt(rotation), ToBt(position));
-  // A kinematic body keeps its previous pose for interpolation: the step turns the move into
-  // the velocity with which it pushes dynamic bodies.
-  rigid_.setWorldTransform(pose);
-  if (dynamic_) {
-    rigid_.setInterpolationWorldTransform(pose);
-    rigid_.activate(true);
-  } else if (!kinematic_) {
-    physics_.bullet_->world.updateSingleAabb(&rigid_);
+  DynamicsWorld& world = physics_.bullet_->world;
+  if (kinematic_) {
+    // The world turns the move into the velocity with which the body pushes dynamic ones.
+    world.MoveKinematic(rigid_, pose);
+  } else {
+    rigid_.setWorldTransform(pose);
+    if (dynamic_) {
+      rigid_.setInterpolationWorldTransform(pose);
+      rigid_.activate(true);
+    } else {
+      world.updateSingleAabb(&rigid_);
+    }
   }
   syncedPosition_ = position;
   syncedRotation_ = rotation;
+}
+
+std::uint32_t BulletBody::layerBit() const { return LayerMatrix::Bit(object_.layer()); }
+
+glm::vec3 BulletBody::velocity() const {
+  if (!kinematic_ || !inWorld_) return ToGlm(rigid_.getLinearVelocity());
+  btVector3 linear;
+  btVector3 angular;
+  physics_.bullet_->world.KinematicVelocity(rigid_, linear, angular);
+  return ToGlm(linear);
+}
+
+glm::vec3 BulletBody::angularVelocity() const {
+  if (!kinematic_ || !inWorld_) return ToGlm(rigid_.getAngularVelocity());
+  btVector3 linear;
+  btVector3 angular;
+  physics_.bullet_->world.KinematicVelocity(rigid_, linear, angular);
+  return ToGlm(angular);
+}
+
+void BulletBody::Prefetch(int stage) const {
+  const auto lines = [](const void* at, int count) {
+    for (int i = 0; i < count; ++i) __builtin_prefetch(static_cast<const char*>(at) + 64 * i);
+  };
+  switch (stage) {
+    case 0:
+      lines(this, 2);
+      break;
+    case 1:
+      lines(&object_.transform(), 3);
+      if (rigidbody_) lines(rigidbody_, 2);
+      if (!colliders_.empty()) lines(colliders_.data(), 1);
+      // Bullet's pose near the start of its object, the bookkeeping a few lines further in.
+      lines(&rigid_, 2);
+      lines(reinterpret_cast<const char*>(&rigid_) + 256, 2);
+      break;
+    default:
+      if (!colliders_.empty()) lines(colliders_.front(), 2);
+      if (rigid_.getBroadphaseHandle()) lines(rigid_.getBroadphaseHandle(), 2);
+      break;
+  }
 }
 
 void BulletBody::WriteBack() {

@@ -30,11 +30,16 @@ class BulletBody {
   btRigidBody& rigid() { return rigid_; }
   bool inWorld() const { return inWorld_; }
   bool dynamic() const { return inWorld_ && dynamic_; }
+  // The bit of the object's layer.
+  std::uint32_t layerBit() const;
   // The collider behind a child index that Bullet reports for a contact or a ray hit.
   Collider* ColliderAt(int child) const {
     if (!compound_) return colliders_.empty() ? nullptr : colliders_.front();
     return child >= 0 && child < static_cast<int>(colliders_.size()) ? colliders_[child] : nullptr;
   }
+  // World units and radians per second; a kinematic body's are those of its moves by code.
+  glm::vec3 velocity() const;
+  glm::vec3 angularVelocity() const;
 
   void Attach(Collider& collider);
   void Detach(Collider& collider);
@@ -50,6 +55,10 @@ class BulletBody {
   void Sync();
   // After a step: a dynamic body's pose to its transform.
   void WriteBack();
+  // Asks the memory for what Sync reads, a few bodies ahead of it: a crowd's bodies, transforms,
+  // components and Bullet parts lie all over the heap. Stage 0 needs nothing of the body, stage
+  // 1 its own fields, stage 2 also what they point to.
+  void Prefetch(int stage) const;
   void LeaveWorld();
 
   int slot = -1;  // in Physics' list of bodies while registered
@@ -62,25 +71,26 @@ class BulletBody {
   bool MotionSettingsChanged() const;
   void Place(glm::vec3 position, glm::quat rotation);
 
+  // What every step reads first, together.
   Physics& physics_;
   GameObject& object_;
   Rigidbody* rigidbody_;
-  btCompoundShape shape_{false};  // few children: no tree
-  bool compound_ = true;
-  btRigidBody rigid_;
   std::vector<Collider*> colliders_;
-
-  bool inWorld_ = false;
-  bool dynamic_ = false;
-  bool kinematic_ = false;
+  glm::vec3 syncedPosition_{0};
+  glm::quat syncedRotation_{1, 0, 0, 0};
   glm::vec3 builtScale_{1};
   int builtLayer_ = 0;
   std::uint32_t builtMask_ = 0;
-  float appliedMass_ = 0;
+  bool inWorld_ = false;
+  bool dynamic_ = false;
+  bool kinematic_ = false;
+  bool compound_ = true;
   bool appliedUseGravity_ = true;
   bool appliedFreeze_ = false;
-  glm::vec3 syncedPosition_{0};
-  glm::quat syncedRotation_{1, 0, 0, 0};
+  float appliedMass_ = 0;
+
+  btCompoundShape shape_{false};  // few children: no tree
+  btRigidBody rigid_;
 };
 
 }  // namespace engine

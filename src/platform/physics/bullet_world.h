@@ -2,11 +2,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/dynamics_world.h"
 #include "platform/physics/layer_broadphase.h"
 
 namespace engine {
 
-// Kept in each Bullet object's user index for the pair filter.
+// Kept in each Bullet object's (first) user index for the pair filter.
 enum BodyFlags : int {
   kHasRigidbody = 1,
   kDynamic = 2,
@@ -33,7 +34,7 @@ struct PairFilter final : btOverlapFilterCallback {
 struct BulletWorld {
   BulletWorld() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    // Static bodies update their bounds themselves when they move.
+    // Static and kinematic bodies update their bounds themselves when they move.
     world.setForceUpdateAllAabbs(false);
   }
 
@@ -42,7 +43,7 @@ struct BulletWorld {
   btCollisionDispatcher dispatcher{&configuration};
   LayerBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 }  // namespace engine

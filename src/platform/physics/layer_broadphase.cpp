@@ -10,6 +10,10 @@ namespace {
 
 // How far, in world units, bounds are widened when an object leaves the widened ones it had.
 constexpr btScalar kMargin = 0.05f;
+// A moving object's new bounds also reach as far ahead as this many moves like its last one,
+// within kFarthestLead, so that a steady walker finds its pairs again every few steps only.
+constexpr btScalar kLeadMoves = 8;
+constexpr btScalar kFarthestLead = 0.5f;
 
 // The layer whose objects are kept apart, or none.
 int ApartLayerOf(int group, int mask) {
@@ -75,11 +79,15 @@ void LayerBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 void LayerBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* /*dispatcher*/) {
   auto& own = static_cast<Proxy&>(*proxy);
+  btVector3 lead = (aabbMin - own.m_aabbMin) * kLeadMoves;
   own.m_aabbMin = aabbMin;
   own.m_aabbMax = aabbMax;
   btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
   if (own.bounds.Contain(bounds)) return;
   bounds.Expand(btVector3(kMargin, kMargin, kMargin));
+  lead.setMax(btVector3(-kFarthestLead, -kFarthestLead, -kFarthestLead));
+  lead.setMin(btVector3(kFarthestLead, kFarthestLead, kFarthestLead));
+  bounds.SignedExpand(lead);
   own.bounds = bounds;
   if (own.leaf) tree_.update(own.leaf, bounds);
   FindPairs(own);
@@ -118,7 +126,7 @@ void LayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, 
   } visitor(callback);
   tree_.rayTestInternal(tree_.m_root, rayFrom, rayTo, callback.m_rayDirectionInverse, callback.m_signs,
                         callback.m_lambda_max, aabbMin, aabbMax, rayStack_, visitor);
-  ForEachApart(~std::uint32_t{0}, [&](Proxy& proxy) {
+  ForEachApart(rayLayers_, [&](Proxy& proxy) {
     // As the tree tests its nodes: the bounds grown by the cast shape's.
     btVector3 bounds[2] = {proxy.bounds.Mins() - aabbMax, proxy.bounds.Maxs() - aabbMin};
     btScalar enter = 0;

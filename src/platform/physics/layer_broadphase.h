@@ -39,6 +39,8 @@ class LayerBroadphase final : public btBroadphaseInterface {
   const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
+  // Rays meet only the kept-apart objects on these layers until told otherwise.
+  void LimitRaysTo(std::uint32_t layers) { rayLayers_ = layers; }
 
  private:
   struct Proxy;
@@ -54,6 +56,7 @@ class LayerBroadphase final : public btBroadphaseInterface {
   btDbvt tree_;
   std::array<std::vector<Proxy*>, 32> apart_;  // by layer
   std::uint32_t apartLayers_ = 0;               // bit n while layer n has kept-apart objects
+  std::uint32_t rayLayers_ = ~std::uint32_t{0};
   int nextId_ = 0;
   btNodeStack stack_;  // kept, so steady queries allocate nothing
   btAlignedObjectArray<const btDbvtNode*> rayStack_;

@@ -63,14 +63,14 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 void Physics::Register(BulletBody& body) {
   if (body.slot >= 0) return;
   body.slot = static_cast<int>(bodies_.size());
-  bodies_.push_back(&body);
+  bodies_.push_back({&body, body.layerBit(), body.dynamic()});
 }
 
 void Physics::Unregister(BulletBody& body) {
   if (body.slot < 0) return;
-  BulletBody* last = bodies_.back();
+  const BodyEntry last = bodies_.back();
   bodies_[body.slot] = last;
-  last->slot = body.slot;
+  last.body->slot = body.slot;
   bodies_.pop_back();
   body.slot = -1;
 }
@@ -81,12 +81,24 @@ void Physics::Step() {
     world.setGravity(ToBt(gravity));
     appliedGravity_ = gravity;
   }
-  for (BulletBody* body : bodies_) body->Sync();
+  // Sync is memory bound: each body is asked for in stages, some bodies ahead.
+  constexpr std::size_t kAhead[] = {12, 6, 3};
+  for (std::size_t i = 0, count = bodies_.size(); i < count; ++i) {
+    for (int stage = 0; stage < 3; ++stage) {
+      if (i + kAhead[stage] < count) bodies_[i + kAhead[stage]].body->Prefetch(stage);
+    }
+    BodyEntry& entry = bodies_[i];
+    entry.body->Sync();
+    entry.layerBit = entry.body->layerBit();
+    entry.dynamic = entry.body->dynamic();
+  }
   for (CharacterJoint* joint : joints_) RefreshJoint(*joint);
 
   world.stepSimulation(world_.time().fixedDeltaTime(), 0);
 
-  for (BulletBody* body : bodies_) body->WriteBack();
+  for (const BodyEntry& entry : bodies_) {
+    if (entry.dynamic) entry.body->WriteBack();
+  }
   CollectTriggerPairs();
   triggers_.EndStep(entered_);
   SendTriggerEnters();
@@ -143,14 +155,21 @@ void Physics::Notify(const Ref<Collider>& self, const Ref<Collider>& other) {
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                            bool hitTriggers) const {
   if (!(maxDistance > 0)) return std::nullopt;
-  for (BulletBody* body : bodies_) body->Sync();
-  btDiscreteDynamicsWorld& world = bullet_->world;
-  world.updateAabbs();
+  DynamicsWorld& world = bullet_->world;
+  for (const BodyEntry& entry : bodies_) {
+    if (!(entry.layerBit & layerMask)) continue;
+    BulletBody& body = *entry.body;
+    body.Sync();
+    // Moved by the last step, after Bullet updated the bounds.
+    if (body.dynamic()) world.updateSingleAabb(&body.rigid());
+  }
 
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.GetPoint(std::min(maxDistance, kLongestRay)));
   LayerRayCallback callback(from, to, layerMask, hitTriggers);
+  bullet_->broadphase.LimitRaysTo(layerMask);
   world.rayTest(from, to, callback);
+  bullet_->broadphase.LimitRaysTo(~std::uint32_t{0});
   if (!callback.hasHit()) return std::nullopt;
   const glm::vec3 point = ToGlm(callback.m_hitPointWorld);
   return RaycastHit{callback.hit, point, glm::normalize(ToGlm(callback.m_hitNormalWorld)),

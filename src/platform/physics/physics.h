@@ -47,9 +47,9 @@ class Physics final : public WorldSystem {
   bool GetIgnoreLayerCollision(int layerA, int layerB) const { return layers_.Ignored(layerA, layerB); }
 
   // The nearest collider on a layer of `layerMask` (bit n for layer n) that the ray enters
-  // within `maxDistance` world units. Colliders moved since the last step are moved first, so
-  // the ray sees the transforms as they are now. A ray that starts inside a collider does not
-  // hit it.
+  // within `maxDistance` world units. Colliders of those layers moved since the last step are
+  // moved first, so the ray sees the transforms as they are now; an object's change of layer
+  // counts from the next step. A ray that starts inside a collider does not hit it.
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                     bool hitTriggers = true) const;
 
@@ -79,7 +79,14 @@ class Physics final : public WorldSystem {
   std::unique_ptr<BulletWorld> bullet_;
   LayerMatrix layers_;
   glm::vec3 appliedGravity_;
-  std::vector<BulletBody*> bodies_;  // every body with a reason to be in the world
+  // Every body with a reason to be in the world, with what the step and the rays look up
+  // without going to the body: its layer's bit and whether it is dynamic, as of its last sync.
+  struct BodyEntry {
+    BulletBody* body;
+    std::uint32_t layerBit;
+    bool dynamic;
+  };
+  std::vector<BodyEntry> bodies_;
   std::vector<CharacterJoint*> joints_;
   TriggerPairs triggers_;
   std::vector<TriggerPairs::Entered> entered_;

@@ -12,7 +12,6 @@
 namespace engine {
 
 using bullet::ToBt;
-using bullet::ToGlm;
 
 Rigidbody::Rigidbody() = default;
 
@@ -44,13 +43,9 @@ void Rigidbody::OnDisable() {
   }
 }
 
-glm::vec3 Rigidbody::velocity() const {
-  return body_ ? ToGlm(body_->rigid().getLinearVelocity()) : glm::vec3(0);
-}
+glm::vec3 Rigidbody::velocity() const { return body_ ? body_->velocity() : glm::vec3(0); }
 
-glm::vec3 Rigidbody::angularVelocity() const {
-  return body_ ? ToGlm(body_->rigid().getAngularVelocity()) : glm::vec3(0);
-}
+glm::vec3 Rigidbody::angularVelocity() const { return body_ ? body_->angularVelocity() : glm::vec3(0); }
 
 void Rigidbody::SetVelocity(glm::vec3 velocity) {
   if (!body_) return;

@@ -30,7 +30,8 @@ class Rigidbody final : public Component {
   bool useGravity = true;
   bool freezeRotation = false;
 
-  // World units per second; zero while the component has never been enabled.
+  // World units per second; zero while the component has never been enabled. A kinematic
+  // body's is that of the move code gave it for the last step.
   glm::vec3 velocity() const;
   void SetVelocity(glm::vec3 velocity);
   // Radians per second about each world axis.

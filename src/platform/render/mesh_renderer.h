@@ -1,7 +1,9 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/animation/pose_attachment.h"
 #include "platform/core/component.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
@@ -21,6 +23,11 @@ class MeshRenderer final : public Component {
   // A soft dark disc on the ground (y = 0) under the object, as wide as the mesh's footprint.
   // For a figure made of several meshes, let one of them cast it.
   bool castsShadow;
+  // Set by Animator::Attach for a part of a figure drawn from a shared pose.
+  PoseAttachment attachment;
+
+  // Where it is drawn this frame: where its attachment's pose puts it, else its world matrix.
+  glm::mat4 modelMatrix() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -67,7 +67,7 @@ void Renderer::Draw() {
 
 void Renderer::Collect(const Camera& camera) {
   for (const MeshRenderer* renderer : meshes_.items()) {
-    const glm::mat4 model = renderer->transform().localToWorldMatrix();
+    const glm::mat4 model = renderer->modelMatrix();
     batches_.meshes[static_cast<int>(renderer->mesh)].push_back({model, renderer->color});
     if (renderer->castsShadow) AddShadow(*renderer, model);
   }

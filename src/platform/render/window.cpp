@@ -34,9 +34,12 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
   }
 }
 
+// Of the context current on this thread. Without vsync support the frame clock still paces the loop.
+void SetSwapInterval(bool vsync) { SDL_GL_SetSwapInterval(vsync ? 1 : 0); }
+
 }  // namespace
 
-Window::Window(const WindowSettings& settings) {
+Window::Window(const WindowSettings& settings) : vsync_(settings.vsync) {
   // SIGINT and SIGTERM belong to the game loop, which quits the same way on every route.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("SDL video did not start");
@@ -54,14 +57,22 @@ Window::Window(const WindowSettings& settings) {
     SDL_DestroyWindow(window_);
     ThrowSdlError("no OpenGL 3.3 core context");
   }
-  // Without vsync support the frame clock still paces the loop.
-  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  SetSwapInterval(vsync_);
 }
 
 Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ReleaseContext() { SDL_GL_MakeCurrent(window_, nullptr); }
+
+void Window::MakeCurrent() {
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+    throw std::runtime_error(std::string("The OpenGL context could not be taken over: ") + SDL_GetError());
+  }
+  SetSwapInterval(vsync_);
 }
 
 void Window::PumpEvents(World& world) {

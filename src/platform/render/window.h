@@ -20,9 +20,10 @@ struct WindowSettings {
   bool vsync = true;
 };
 
-// The game's resizable SDL window with its OpenGL 3.3 core context, current on the main thread
-// for the window's whole life. Anything holding GL objects must be gone before the window is.
-// One at a time per process.
+// The game's resizable SDL window with its OpenGL 3.3 core context, current on the thread that
+// made it until handed to another (ReleaseContext there, then MakeCurrent on the new one); the
+// thread that draws also pumps the events. Anything holding GL objects must be gone before the
+// window is. One at a time per process.
 class Window {
  public:
   // Throws std::runtime_error when SDL or the GL context cannot start.
@@ -30,6 +31,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
+
+  // Leaves the GL context current on no thread, so that another one can take it.
+  void ReleaseContext();
+  // Makes the GL context current on the calling thread, with the settings' vsync.
+  void MakeCurrent();
 
   // Handles the events waiting since the last call: focus and minimising become the world's
   // pause notifications (on changes only), a resize updates the world's Screen, closing sets
@@ -46,6 +52,7 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
+  bool vsync_ = true;
   WindowLifecycle lifecycle_;
   SdlInput* input_ = nullptr;  // owned by the world's Input, made on the first pump
   bool presented_ = false;

@@ -28,7 +28,11 @@ bool PictureSheet::Add(const std::string& name, const PixelImage& picture) {
 }
 
 bool PictureSheet::Load(const std::string& name, const std::filesystem::path& png) {
-  const std::optional<PixelImage> picture = ReadPng(png);
+  return Load(name, png, ReadPng(png));
+}
+
+bool PictureSheet::Load(const std::string& name, const std::filesystem::path& png,
+                        const std::optional<PixelImage>& picture) {
   if (!picture) {
     log::Warning(Format("The picture {0} cannot be read from {1}; it is not shown", name, png.string()));
     return false;

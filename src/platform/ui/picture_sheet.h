@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +21,8 @@ class PictureSheet {
   bool Add(const std::string& name, const PixelImage& picture);
   // Add from a PNG file; false, with a warning naming the file, when it is missing or not an image.
   bool Load(const std::string& name, const std::filesystem::path& png);
+  // Load with the file already read (ReadPng, on any thread): none when it could not be.
+  bool Load(const std::string& name, const std::filesystem::path& png, const std::optional<PixelImage>& picture);
   // Nothing for a name never added.
   const AtlasRect* Find(const std::string& name) const;
 

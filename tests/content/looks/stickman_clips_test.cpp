@@ -23,7 +23,8 @@ class StickmanClipsTest : public ::testing::Test {
   }
 
   engine::World world;
-  StickmanRig rig = BuildSoldierModel(world.CreateGameObject("Soldier"), 0);
+  // Posing its bones, so that they show what the clips do to them.
+  StickmanRig rig = BuildStickman(world.CreateGameObject("Soldier"), SoldierLook(0), StickmanBones::Posed);
 };
 
 TEST_F(StickmanClipsTest, TheRunSwingsEachLegAgainstTheOtherAndEachArmAgainstItsLeg) {

@@ -53,7 +53,7 @@ TEST(AnimationClipTest, ClipTimeWrapsALoopAndHoldsTheEndOtherwise) {
     float expected;
   };
   const Case cases[] = {
-      {true, 0.5f, 0.5f}, {true, 2.5f, 0.5f}, {true, 2.0f, 0.0f}, {true, -0.5f, 1.5f},
+      {true, 0.5f, 0.5f}, {true, 2.5f, 0.5f}, {true, 2.0f, 0.0f}, {true, -0.5f, 1.5f}, {true, 4.5f, 0.5f}, {true, 6.0f, 0.0f},
       {false, 0.5f, 0.5f}, {false, 7.0f, 2.0f}, {false, -1.0f, 0.0f},
   };
   for (const Case& c : cases) {

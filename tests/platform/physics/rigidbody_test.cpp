@@ -98,6 +98,43 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndTakeNoForces) {
   EXPECT_TRUE(Near(body.velocity(), glm::vec3(0), 1e-3f));  // it stood still in the last step
 }
 
+// Measured over the last step (1/60 s): the move code gave the body for it.
+TEST_F(Bodies, AKinematicBodysVelocityIsItsLastMoveByCode) {
+  struct Case {
+    const char* name;
+    glm::vec3 stepMove;
+    float stepTurnDegrees;  // about y
+    glm::vec3 velocity;
+    glm::vec3 angularVelocity;
+  };
+  const Case cases[] = {
+      {"walking", {0, 0, 0.1f}, 0, {0, 0, 6}, {0, 0, 0}},
+      {"turning", {0, 0, 0}, 3, {0, 0, 0}, {0, glm::radians(180.0f), 0}},
+      {"standing", {0, 0, 0}, 0, {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World local;
+    GameObject& walker = local.CreateGameObject("walker");
+    walker.AddComponent<SphereCollider>();
+    Rigidbody& body = walker.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    StepFrames(local, 2);
+    for (int i = 0; i < 3; ++i) {
+      Transform& transform = walker.transform();
+      transform.SetPositionAndRotation(
+          transform.position() + c.stepMove,
+          glm::angleAxis(glm::radians(c.stepTurnDegrees), glm::vec3(0, 1, 0)) * transform.rotation());
+      StepFrames(local, 1);
+    }
+    EXPECT_TRUE(Near(body.velocity(), c.velocity, 1e-3f));
+    EXPECT_TRUE(Near(body.angularVelocity(), c.angularVelocity, 1e-3f));
+    StepFrames(local, 1);  // stood still
+    EXPECT_TRUE(Near(body.velocity(), glm::vec3(0), 1e-6f));
+    EXPECT_TRUE(Near(body.angularVelocity(), glm::vec3(0), 1e-6f));
+  }
+}
+
 TEST_F(Bodies, AKinematicBodyMovedByCodePushesADynamicOne) {
   Rigidbody& ball = DynamicBox({0, 0.5f, 2});
   ball.useGravity = false;
@@ -151,6 +188,29 @@ TEST_F(Bodies, FreezeRotationKeepsATiltedBoxFromTipping) {
     StepFrames(local, 120);
     EXPECT_EQ(SameRotation(crate.transform().rotation(), tilt, 1e-4f), frozen);
   }
+}
+
+// Bodies leave the world's list of dynamic ones from anywhere in it; the others go on falling.
+TEST_F(Bodies, DynamicBodiesLeavingInAnyOrderLeaveTheOthersSimulated) {
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < 5; ++i) bodies.push_back(&DynamicBox({3.0f * static_cast<float>(i), 10, 0}));
+  Steps(1);
+  bodies[1]->SetEnabled(false);
+  bodies[3]->SetEnabled(false);
+  bodies[0]->SetEnabled(false);
+  Steps(30);
+  for (int i = 0; i < 5; ++i) {
+    const bool falling = i == 2 || i == 4;
+    EXPECT_EQ(bodies[i]->transform().position().y < 9, falling) << "crate " << i;
+  }
+
+  bodies[3]->SetEnabled(true);
+  bodies[2]->SetEnabled(false);
+  const float held = bodies[2]->transform().position().y;
+  Steps(30);
+  EXPECT_LT(bodies[3]->transform().position().y, 9);
+  EXPECT_FLOAT_EQ(bodies[2]->transform().position().y, held);
+  EXPECT_LT(bodies[4]->velocity().y, -5);
 }
 
 TEST_F(Bodies, ComponentsCanBeRemovedWhileTheWorldRuns) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+// Bullet's dynamics world, made to carry crowds of kinematic bodies that code moves at every
+// step. Bullet itself visits every kinematic body at every step for its velocity and bounds;
+// here a kinematic body's bounds follow it as it is moved (MoveKinematic), and its velocity is
+// worked out only where a contact or a joint of the step needs it, or when asked for. Removing
+// a body costs the same however many the world holds. Each body's second user index holds its
+// place among the world's dynamic bodies, the third the step its last move was for.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addRigidBody(btRigidBody* body) override;
+  void addRigidBody(btRigidBody* body, int group, int mask) override;
+  void removeRigidBody(btRigidBody* body) override;
+  int stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) override;
+  // Only the dynamic bodies that are awake: the others' bounds are kept as they move.
+  void updateAabbs() override;
+
+  // Puts a kinematic body in the world at `pose`, for the coming step.
+  void MoveKinematic(btRigidBody& body, const btTransform& pose);
+  // Units and radians per second: the body's move over the last step, or, once it has been moved
+  // again, that move over a step. Zero if it stood still in the last step.
+  void KinematicVelocity(const btRigidBody& body, btVector3& linear, btVector3& angular) const;
+
+ protected:
+  void saveKinematicState(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+ private:
+  void Track(btRigidBody& body);
+  void GiveVelocity(btRigidBody& body) const;
+
+  int step_ = 0;  // the number of the step being taken, or of the next one
+  btScalar stepSeconds_ = 0;
+};
+
+}  // namespace engine
