@@ -13,6 +13,7 @@ ArmyList::iterator& ArmyList::iterator::operator++() {
 void ArmyList::Add(PlayerUnit& unit) {
   unit.ArmySlot = _entries.size();
   _entries.emplace_back(unit);
+  _transforms.push_back(&unit.transform());
 }
 
 std::size_t ArmyList::SlotOf(const PlayerUnit& unit) const {
@@ -30,6 +31,7 @@ bool ArmyList::Remove(const PlayerUnit& unit) {
   ++_holes;
   while (!_entries.empty() && IsHole(_entries.back())) {
     _entries.pop_back();
+    _transforms.pop_back();
     --_holes;
   }
   if (_entries.empty()) {
@@ -43,18 +45,21 @@ bool ArmyList::Remove(const PlayerUnit& unit) {
 
 void ArmyList::clear() {
   _entries.clear();
+  _transforms.clear();
   _head = 0;
   _holes = 0;
 }
 
 void ArmyList::CloseHoles() {
   std::size_t kept = 0;
-  for (const engine::Ref<PlayerUnit>& entry : _entries) {
-    if (IsHole(entry)) continue;
-    if (PlayerUnit* unit = entry.Get()) unit->ArmySlot = kept;
-    _entries[kept++] = entry;
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    if (IsHole(_entries[i])) continue;
+    if (PlayerUnit* unit = _entries[i].Get()) unit->ArmySlot = kept;
+    _transforms[kept] = _transforms[i];
+    _entries[kept++] = _entries[i];
   }
   _entries.resize(kept);
+  _transforms.resize(kept);
   _head = 0;
   _holes = 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/transform.h"
 
 namespace tt {
 
@@ -61,6 +62,14 @@ class ArmyList {
   iterator begin() const { return {_entries.data() + _head, _entries.data() + _entries.size()}; }
   iterator end() const { return {_entries.data() + _entries.size(), _entries.data() + _entries.size()}; }
 
+  // The transform of every soldier still alive, in order: for the per-frame walks that only need
+  // where soldiers stand, which then read nothing else of them.
+  template <class Call>
+  void ForEachTransform(Call&& call) const {
+    for (std::size_t i = _head; i < _entries.size(); ++i)
+      if (_entries[i].Get()) call(*_transforms[i]);
+  }
+
  private:
   // A soldier that is gone, and was never taken out, stays an entry; only a leaver makes a hole.
   static bool IsHole(const engine::Ref<PlayerUnit>& entry) { return entry.Id() == engine::ObjectId{}; }
@@ -69,6 +78,8 @@ class ArmyList {
 
   // Holes are null handles. Neither the first entry from _head on nor the last is ever a hole.
   std::vector<engine::Ref<PlayerUnit>> _entries;
+  // Beside each entry: its soldier's, good while the entry's handle is.
+  std::vector<engine::Transform*> _transforms;
   std::size_t _head = 0;
   std::size_t _holes = 0;  // all of them, those before _head too
 };

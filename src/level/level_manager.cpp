@@ -295,8 +295,7 @@ void LevelManager::MarchingSound(bool on) {
 
 void LevelManager::CalculaterArmiesCenters(bool damp) {
   glm::vec3 sum(0.0f);
-  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits)
-    if (const PlayerUnit* live = unit.Get()) sum += live->transform().position();
+  PlayerUnits.ForEachTransform([&sum](const engine::Transform& soldier) { sum += soldier.position(); });
   const glm::vec3 centre = sum / static_cast<float>(PlayerUnits.size());
   if (PlayerArmyPos) {
     engine::Transform& marker = PlayerArmyPos->transform();

@@ -112,6 +112,7 @@ void PlayerUnit::Attack(EnemyUnit& enemyUnit) {
   SetColliderEnabled(false);
   _attackTarget = enemyUnit;
   IsAttacking = true;
+  SetUpdateIdle(false);
   unitMovement->target = enemyUnit.transform().position();
   unitMovement->StartWalkAnim();
   enemyUnit.Attack(*this);
@@ -120,7 +121,11 @@ void PlayerUnit::Attack(EnemyUnit& enemyUnit) {
 }
 
 void PlayerUnit::Update() {
-  if (_dead || !IsAttacking) return;
+  // Only a fight gives it work; Attack wakes it.
+  if (_dead || !IsAttacking) {
+    SetUpdateIdle(true);
+    return;
+  }
   const EnemyUnit* enemy = _attackTarget.Get();
   const bool close = enemy && glm::distance(transform().position(), enemy->transform().position()) < 0.5f;
   if (close || world().time().time() > _attackMaxTime) ResolveFight();

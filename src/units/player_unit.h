@@ -43,7 +43,7 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
   bool IsBeingMerged = false;
   // What bushes, walking enemies and the yardstick touch; off while it fights or merges.
   engine::PartRef<engine::Collider> Collider;
-  bool IsAttacking = false;
+  bool IsAttacking = false;  // set only by Attack, which also wakes its Update
   engine::PartRef<UnitMovement> unitMovement;
   // Its model's pop and squash, when the template has them.
   engine::PartRef<VisualBounce> Bounce;

@@ -97,12 +97,11 @@ void UnitMovement::FollowPath() {
   engine::Transform& self = transform();
   // The offset turns with the walker as it stood before this frame's turn.
   const glm::vec3 offset = self.TransformVector(pathOffset);
-  const glm::vec3 point = path->PointAtDistance(traveledDistance, endPathBehaviour);
+  const engine::CurvePath::Pose along = path->PoseAtDistance(traveledDistance, endPathBehaviour);
   if (updateRotationOnPath) {
-    const glm::quat along = path->RotationAtDistance(traveledDistance, endPathBehaviour);
-    self.SetPositionAndRotation(point + offset, along * PathCorrection(normalDirection));
+    self.SetPositionAndRotation(along.point + offset, along.rotation * PathCorrection(normalDirection));
   } else {
-    self.SetPosition(point + offset);
+    self.SetPosition(along.point + offset);
   }
   if (isEnemyUnit) return;
   const bool arrived = normalDirection ? traveledDistance >= path->Length() : traveledDistance <= 0.0f;

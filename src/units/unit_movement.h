@@ -23,20 +23,21 @@ inline constexpr const char* kIdleState = "metarig_Idle";
 // curve with a sideways offset, else (soldiers only) to its resting spot in its point.
 class UnitMovement : public engine::Component {
  public:
-  bool isEnemyUnit = false;  // enemies never arrive, settle or idle
+  // What every frame's step reads comes first, together.
+  std::optional<glm::vec3> target;
   bool enableMovement = false;
+  bool isEnemyUnit = false;  // enemies never arrive, settle or idle
+  bool normalDirection = true;
+  bool updateRotationOnPath = true;
+  engine::EndOfPath endPathBehaviour = engine::EndOfPath::Stop;
+  float speed = 2.0f;
+  float traveledDistance = 0.0f;
+  // In the walker's own axes: x sideways, z along its walk.
+  glm::vec3 pathOffset{0.0f};
+  std::shared_ptr<const engine::CurvePath> path;
   bool autoStart = false;
   float enableDelay = 0.0f;  // real seconds before an automatic start
   float startDistance = 0.0f;
-  float speed = 2.0f;
-  engine::EndOfPath endPathBehaviour = engine::EndOfPath::Stop;
-  float traveledDistance = 0.0f;
-  bool normalDirection = true;
-  bool updateRotationOnPath = true;
-  std::shared_ptr<const engine::CurvePath> path;
-  std::optional<glm::vec3> target;
-  // In the walker's own axes: x sideways, z along its walk.
-  glm::vec3 pathOffset{0.0f};
   // Kinematic: the soldier is placed by this component in every mode.
   engine::PartRef<engine::Rigidbody> rb;
   // The model's, found among the unit's children when it is made.

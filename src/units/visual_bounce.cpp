@@ -50,6 +50,7 @@ void VisualBounce::Begin(Kind kind) {
   if (_kind == Kind::None) _restScale = Visual->transform().localScale();
   _kind = kind;
   _elapsed = 0;
+  SetUpdateIdle(false);
   Visual->transform().SetLocalScale(_restScale * Factor(kind, 0));
 }
 
@@ -60,7 +61,11 @@ void VisualBounce::Stop() {
 }
 
 void VisualBounce::Update() {
-  if (_kind == Kind::None) return;
+  // At rest until the next bounce begins.
+  if (_kind == Kind::None) {
+    SetUpdateIdle(true);
+    return;
+  }
   _elapsed += world().time().deltaTime();
   const float duration = Duration(_kind);
   if (_elapsed >= duration || !Visual) {

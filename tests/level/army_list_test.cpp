@@ -21,6 +21,12 @@ class ArmyListTest : public test::GameServicesTest {
     for (const engine::Ref<PlayerUnit>& unit : army) order.push_back(unit.Get());
     return order;
   }
+  // By the transforms the list keeps beside its soldiers.
+  std::vector<const PlayerUnit*> Placed() const {
+    std::vector<const PlayerUnit*> placed;
+    army.ForEachTransform([&](const engine::Transform& at) { placed.push_back(at.gameObject().GetComponent<PlayerUnit>()); });
+    return placed;
+  }
   std::vector<const PlayerUnit*> Soldiers(std::initializer_list<int> indices) const {
     std::vector<const PlayerUnit*> picked;
     for (int i : indices) picked.push_back(soldiers[static_cast<std::size_t>(i)]);
@@ -35,6 +41,7 @@ TEST_F(ArmyListTest, LeaversFromAnywhereLeaveTheOthersInJoiningOrder) {
   // Front, middle and back, then enough for the holes to be closed up, then the rest.
   for (int i : {0, 4, 9, 1, 5, 6, 8}) EXPECT_TRUE(army.Remove(*soldiers[static_cast<std::size_t>(i)])) << i;
   EXPECT_EQ(Order(), Soldiers({2, 3, 7}));
+  EXPECT_EQ(Placed(), Order());
   EXPECT_EQ(army.size(), 3u);
   EXPECT_EQ(army.front().Get(), soldiers[2]);
   EXPECT_EQ(army.back().Get(), soldiers[7]);
@@ -45,6 +52,7 @@ TEST_F(ArmyListTest, LeaversFromAnywhereLeaveTheOthersInJoiningOrder) {
   EXPECT_TRUE(army.Remove(*soldiers[3]));
   EXPECT_TRUE(army.Contains(*soldiers[7]));
   EXPECT_EQ(Order(), Soldiers({2, 7, 4}));
+  EXPECT_EQ(Placed(), Order());
   for (int i : {7, 2, 4}) EXPECT_TRUE(army.Remove(*soldiers[static_cast<std::size_t>(i)])) << i;
   EXPECT_TRUE(army.empty());
   EXPECT_EQ(army.begin(), army.end());
@@ -56,6 +64,13 @@ TEST_F(ArmyListTest, ASoldierOfAnEarlierArmyIsNotTakenForTheOneInItsPlace) {
   EXPECT_FALSE(army.Remove(*soldiers[0])) << "its old place now holds another soldier";
   EXPECT_FALSE(army.Contains(*soldiers[9]));
   EXPECT_EQ(Order(), Soldiers({5}));
+  EXPECT_EQ(Placed(), Order());
+}
+
+TEST_F(ArmyListTest, ASoldierGoneWithoutLeavingIsPassedBy) {
+  world.DestroyImmediate(soldiers[3]->gameObject());
+  std::vector<const PlayerUnit*> expected = Soldiers({0, 1, 2, 4, 5, 6, 7, 8, 9});
+  EXPECT_EQ(Placed(), expected);
 }
 
 }  // namespace

@@ -84,6 +84,24 @@ TEST_P(Bounces, TheModelMovesAndComesBackExactlyToItsRestingScale) {
   EXPECT_EQ(Scale(unit), kVisualScale);
 }
 
+// A figure at rest is passed by each frame until a bounce wakes it.
+TEST_F(VisualBounceTest, ABounceLongAfterTheLastOnePlaysOutAgain) {
+  Play();
+  PlayerUnit& unit = SpawnInto(*start);
+  VisualBounce& bounce = *unit.Bounce;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int frame = 0; frame < 40; ++frame) world.Step(1.0f / 47);
+    bounce.Squash();
+    world.Step(1.0f / 47);
+    world.Step(1.0f / 47);
+    EXPECT_NE(Scale(unit), kVisualScale) << "it moves";
+    for (int frame = 0; frame < 40; ++frame) world.Step(1.0f / 47);
+    EXPECT_EQ(bounce.playing(), Kind::None);
+    EXPECT_EQ(Scale(unit), kVisualScale);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Bounces,
     ::testing::Values(BounceCase{"PopIn", Kind::PopIn, Interruption::None},

@@ -9,20 +9,25 @@ class Component;
 
 // The components that receive one per-frame callback. Removal leaves a hole that is closed
 // after the walk, and additions made during a walk wait for the next one, so the list never
-// changes under the walk. Each component keeps its own slot, so both are O(1).
+// changes under the walk. Each component keeps its own slot, so both are O(1). An idle entry
+// keeps its place but is passed by without touching its component, which stays out of the
+// cache until it wakes; a flag changed during a walk counts from the next entry the walk reads.
 class CallbackList {
  public:
   explicit CallbackList(int kind) : kind_(kind) {}
 
-  void Add(Component& component);
+  void Add(Component& component, bool idle = false);
   void Remove(Component& component);
+  // Of a component in the list; nothing for one that is not.
+  void SetIdle(const Component& component, bool idle);
   int size() const { return static_cast<int>(items_.size()) - holes_; }
 
   template <class Call>
   void Walk(Call&& call) {
     const std::size_t count = items_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (Component* component = items_[i]) call(*component);
+      const Entry& entry = items_[i];
+      if (entry.component && !entry.idle) call(*entry.component);
     }
     if (holes_ > 0) Compact();
   }
@@ -30,9 +35,14 @@ class CallbackList {
  private:
   void Compact();
 
+  struct Entry {
+    Component* component;  // null for a hole
+    bool idle;
+  };
+
   int kind_;
   int holes_ = 0;
-  std::vector<Component*> items_;
+  std::vector<Entry> items_;
 };
 
 }  // namespace engine

@@ -8,7 +8,11 @@ namespace engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-World& Component::world() const { return gameObject_->world(); }
+void Component::SetUpdateIdle(bool idle) {
+  if (updateIdle_ == idle) return;
+  updateIdle_ = idle;
+  world_->updates_.SetIdle(*this, idle);
+}
 
 const std::string& Component::name() const { return gameObject_->name(); }
 

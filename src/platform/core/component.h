@@ -47,7 +47,8 @@ class Component : public Object {
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
-  World& world() const;
+  // Kept here, so an Update asking for the clock reads no further than its own component.
+  World& world() const { return *world_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -66,6 +67,11 @@ class Component : public Object {
   void StopAllRoutines() { ++routineEpoch_; }
   std::uint32_t routineEpoch() const { return routineEpoch_; }
 
+  // A component whose Update has nothing to do until something happens to it says so: the frame
+  // then passes it by, in its place among the others, until it wakes. Wake it before the state
+  // its Update acts on can change; while idle its Update must be a no-op.
+  void SetUpdateIdle(bool idle);
+
  protected:
   Component() = default;
 
@@ -81,6 +87,7 @@ class Component : public Object {
   static constexpr std::uint8_t CallbacksOf();
 
   GameObject* gameObject_ = nullptr;
+  World* world_ = nullptr;
   std::uint32_t routineEpoch_ = 0;
   int listSlot_[kListCount] = {-1, -1, -1, -1};
   std::uint8_t callbacks_ = 0;
@@ -90,6 +97,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;
   bool destroyRequested_ = false;
+  bool updateIdle_ = false;
 };
 
 template <class T>

@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(World& world, Scene& scene, std::string name)
-    : world_(world), scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : transform_(*this), world_(world), scene_(&scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -19,6 +19,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks, ComponentKinds kinds) {
   Component& added = *component;
   added.gameObject_ = this;
+  added.world_ = &world_;
   added.callbacks_ = callbacks;
   added.kinds_ = kinds;
   components_.push_back(std::move(component));

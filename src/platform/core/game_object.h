@@ -132,12 +132,13 @@ class GameObject final : public Object {
   void Deactivate(Component& component, bool objectLeaves);
   void SetSceneRecursive(Scene& scene);
 
+  // First, so that the values a frame reads sit at the front of the object.
+  Transform transform_;
   World& world_;
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
-  Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -10,36 +10,47 @@
 
 namespace engine {
 
-void Transform::Forget() {
+void Transform::Validate() const {
+  if (!parent_) return;
+  parent_->Validate();
+  if (keptUnder_ == parent_->stamp_) return;
+  keptUnder_ = parent_->stamp_;
   kept_ = 0;
-  children_.ForEach([](GameObject& child) { child.transform().Moved(); });
+  // What the children kept was kept under the old values.
+  stamp_ = NewStamp();
 }
 
 // Through the parents' local values, as TransformPoint does.
-glm::vec3 Transform::ComposedPosition() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 glm::vec3 Transform::position() const {
+  Validate();
   if (!(kept_ & kPosition)) {
-    if (parent_) parent_->rotation();  // so the parent keeps something while this does
-    worldPosition_ = ComposedPosition();
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
     kept_ |= kPosition;
   }
   return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
+  Validate();
+  return KeptRotation();
+}
+
+glm::quat Transform::KeptRotation() const {
   if (!(kept_ & kRotation)) {
-    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldRotation_ = parent_ ? parent_->KeptRotation() * localRotation_ : localRotation_;
     kept_ |= kRotation;
   }
   return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
+  Validate();
+  return KeptScale();
+}
+
+glm::vec3 Transform::KeptScale() const {
   if (!(kept_ & kScale)) {
-    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    worldScale_ = parent_ ? parent_->KeptScale() * localScale_ : localScale_;
     kept_ |= kScale;
   }
   return worldScale_;
@@ -50,7 +61,13 @@ void Transform::SetPosition(glm::vec3 position) {
 }
 
 void Transform::SetRotation(glm::quat rotation) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  if (!parent_) {
+    SetLocalRotation(rotation);
+    return;
+  }
+  const glm::quat above = parent_->rotation();
+  const bool unturned = SameBits(above, glm::quat(1, 0, 0, 0)) && Plain(rotation);
+  SetLocalRotation(unturned ? rotation : glm::inverse(above) * rotation);
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
@@ -64,13 +81,16 @@ void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees.x,
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-  const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  const glm::vec3 inParent =
+      localPosition_ + (translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local));
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
   const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+  const glm::vec3 offset = inParent - localPosition_;
+  if (translatesOnly_ && Plain(offset)) return offset;
+  return (glm::inverse(localRotation_) * offset) / localScale_;
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
@@ -78,7 +98,7 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
 }
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {
-  const glm::vec3 inParent = localRotation_ * (localScale_ * local);
+  const glm::vec3 inParent = translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local);
   return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 
@@ -92,9 +112,14 @@ glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale)
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+  Validate();
+  return KeptMatrix();
+}
+
+const glm::mat4& Transform::KeptMatrix() const {
   if (kept_ & kMatrix) return worldMatrix_;
   const glm::mat4 local = localMatrix();
-  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldMatrix_ = parent_ ? parent_->KeptMatrix() * local : local;
   kept_ |= kMatrix;
   return worldMatrix_;
 }

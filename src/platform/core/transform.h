@@ -18,9 +18,10 @@ class GameObject;
 glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
 
 // Position, rotation and scale of a GameObject relative to its parent, and the ordered list of
-// its children, which it owns. World position, rotation, scale and matrix are kept once read
-// and forgotten, for the object and everything under it, when a local value or the parent
-// changes; a kept value is the very number a fresh composition would give.
+// its children, which it owns. World position, rotation, scale and matrix are kept once read;
+// a kept value is the very number a fresh composition would give. A write touches only the
+// object written: it forgets its own kept values and takes a new stamp, and a descendant sees
+// the change on its next read, when the stamp it kept no longer matches its parent's.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -42,10 +43,12 @@ class Transform {
   void SetLocalRotation(glm::quat rotation) {
     if (SameBits(localRotation_, rotation)) return;
     localRotation_ = rotation;
+    NoteShape();
     Moved();
   }
   void SetLocalScale(glm::vec3 scale) {
     localScale_ = scale;
+    NoteShape();
     Moved();
   }
 
@@ -104,6 +107,9 @@ class Transform {
 
   enum Kept : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
 
+  // Never 0, the stamp of no parent; 64 bits, so that none comes round again.
+  static std::uint64_t NewStamp() { return ++lastStamp_; }
+
   OwnedObjects& OwningList();
   std::unique_ptr<GameObject> TakeFromOwner();
   // Bit for bit, so -0 for 0 still counts as a change.
@@ -111,27 +117,53 @@ class Transform {
   static bool SameBits(const Value& a, const Value& b) {
     return std::memcmp(&a, &b, sizeof(Value)) == 0;
   }
-  // Forgets the kept world values here and below.
-  void Moved() {
-    if (kept_ != 0) Forget();
+  // A rotation by an exact identity and a scale by exact ones give back every finite number
+  // but -0 unchanged, in every step of the full formulas: their zero terms only ever decide the
+  // sign of a zero. So an object that only translates may skip them for such values, bit for bit.
+  template <class Value>
+  static bool Plain(const Value& value) {
+    std::uint32_t bits[sizeof(Value) / 4];
+    std::memcpy(bits, &value, sizeof(Value));
+    for (const std::uint32_t each : bits) {
+      if (each == 0x80000000u || (each & 0x7f800000u) == 0x7f800000u) return false;
+    }
+    return true;
   }
-  void Forget();
-  glm::vec3 ComposedPosition() const;
+  void NoteShape() {
+    translatesOnly_ = SameBits(localRotation_, glm::quat(1, 0, 0, 0)) && SameBits(localScale_, glm::vec3(1));
+  }
+  // The world values here may differ from now on.
+  void Moved() {
+    kept_ = 0;
+    stamp_ = NewStamp();
+  }
+  // Forgets what was kept here under an ancestor that has changed since; before any kept value
+  // is trusted. Afterwards the ancestors' kept values are trustworthy too.
+  void Validate() const;
+  // Of a validated object: the kept values, composed where missing.
+  glm::quat KeptRotation() const;
+  glm::vec3 KeptScale() const;
+  const glm::mat4& KeptMatrix() const;
 
-  GameObject& owner_;
-  Transform* parent_ = nullptr;
-  OwnedObjects children_;
-  std::size_t ownedSlot_ = 0;  // in the owning list, kept by it
+  static inline std::uint64_t lastStamp_ = 0;  // main thread only, as the whole hierarchy is
+
+  // What a frame reads and writes first, together; the hierarchy's bookkeeping after.
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
-  // Kept world values, valid where their bit is set. An object keeps something only while its
-  // parent does too, so forgetting stops at an object that keeps nothing.
+  Transform* parent_ = nullptr;
+  bool translatesOnly_ = true;  // the identity rotation and unit scale, exactly
+  // Kept world values, valid where their bit is set while keptUnder_ is the parent's stamp_.
   mutable std::uint8_t kept_ = 0;
+  mutable std::uint64_t stamp_ = NewStamp();
+  mutable std::uint64_t keptUnder_ = 0;
   mutable glm::vec3 worldPosition_{0};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldScale_{1};
   mutable glm::mat4 worldMatrix_{1};
+  GameObject& owner_;
+  OwnedObjects children_;
+  std::size_t ownedSlot_ = 0;  // in the owning list, kept by it
 };
 
 }  // namespace engine

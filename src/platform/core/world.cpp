@@ -90,7 +90,7 @@ void World::Register(Component& component) {
 }
 
 void World::AddToFrameLists(Component& component) {
-  if (component.callbacks_ & Component::kUpdate) updates_.Add(component);
+  if (component.callbacks_ & Component::kUpdate) updates_.Add(component, component.updateIdle_);
   if (component.callbacks_ & Component::kLateUpdate) lateUpdates_.Add(component);
   if (component.callbacks_ & Component::kFixedUpdate) fixedUpdates_.Add(component);
 }

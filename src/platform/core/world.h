@@ -114,6 +114,7 @@ class World {
   void ReportException(Component& component, const char* callback, const char* what);
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class Transform;
 

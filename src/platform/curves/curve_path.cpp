@@ -66,8 +66,18 @@ CurvePath::Location CurvePath::Locate(float distance, EndOfPath end) const {
   return {index, std::min(position - static_cast<float>(index), 1.0f)};
 }
 
-glm::vec3 CurvePath::PointAtDistance(float distance, EndOfPath end) const {
+glm::vec3 CurvePath::PointAtDistance(float distance, EndOfPath end) const { return PointAt(Locate(distance, end)); }
+
+glm::quat CurvePath::RotationAtDistance(float distance, EndOfPath end) const {
+  return RotationAt(Locate(distance, end));
+}
+
+CurvePath::Pose CurvePath::PoseAtDistance(float distance, EndOfPath end) const {
   const Location at = Locate(distance, end);
+  return {PointAt(at), RotationAt(at)};
+}
+
+glm::vec3 CurvePath::PointAt(Location at) const {
   const glm::vec3 a = samples_[at.index].point;
   const glm::vec3 b = samples_[at.index + 1].point;
   return a + (b - a) * at.fraction;
@@ -83,8 +93,7 @@ glm::vec3 CurvePath::NormalAtDistance(float distance, EndOfPath end) const {
   return BlendUnit(samples_[at.index].normal, samples_[at.index + 1].normal, at.fraction);
 }
 
-glm::quat CurvePath::RotationAtDistance(float distance, EndOfPath end) const {
-  const Location at = Locate(distance, end);
+glm::quat CurvePath::RotationAt(Location at) const {
   const glm::quat a = samples_[at.index].rotation;
   const glm::quat b = samples_[at.index + 1].rotation;
   const glm::quat blended = a + (b - a) * at.fraction;

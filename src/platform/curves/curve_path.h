@@ -42,6 +42,12 @@ class CurvePath {
   // sample and normalised-lerped between samples, so between samples it can differ from
   // LookRotation(DirectionAtDistance, NormalAtDistance) by ~1e-5 rad at the default spacing.
   glm::quat RotationAtDistance(float distance, EndOfPath end = EndOfPath::Loop) const;
+  // PointAtDistance and RotationAtDistance together, the distance looked up once.
+  struct Pose {
+    glm::vec3 point;
+    glm::quat rotation;
+  };
+  Pose PoseAtDistance(float distance, EndOfPath end = EndOfPath::Loop) const;
 
   // Exactly the first and last anchor.
   glm::vec3 StartPoint() const { return samples_.front().point; }
@@ -60,6 +66,8 @@ class CurvePath {
   };
 
   Location Locate(float distance, EndOfPath end) const;
+  glm::vec3 PointAt(Location at) const;
+  glm::quat RotationAt(Location at) const;
 
   // Never fewer than two samples, even when empty, so look-ups need no emptiness branch.
   std::vector<CurveSample> samples_;

@@ -21,6 +21,7 @@ constexpr float kCountSlack = 1e-4f;
 void ParticleSystem::Play() {
   if (playing_) return;
   playing_ = true;
+  SetUpdateIdle(false);
   cycleTime_ = 0;
   rateCarry_ = 0;
 }
@@ -45,6 +46,7 @@ void ParticleSystem::Emit(int count) {
     const float speed = glm::mix(startSpeed.x, startSpeed.y, NextRandom());
     particles_.push_back({origin, rotation * local * speed, 0, lifetime});
   }
+  if (!particles_.empty()) SetUpdateIdle(false);
 }
 
 float ParticleSystem::SizeAt(const Particle& particle) const {
@@ -77,6 +79,8 @@ void ParticleSystem::Update() {
   const float seconds = world().time().deltaTime();
   Simulate(seconds);
   if (playing_) RunEmission(seconds);
+  // Nothing to move and nothing to emit until Play or Emit.
+  if (!playing_ && particles_.empty()) SetUpdateIdle(true);
 }
 
 void ParticleSystem::Simulate(float seconds) {

@@ -57,6 +57,52 @@ TEST(FrameLoop, HookRemovedDuringTheWalkIsNotCalledAgain) {
   EXPECT_EQ(calls, 0);
 }
 
+// Journals its Update; idle whenever asked, and it may wake another.
+struct Sleeper : Component {
+  Sleeper(std::vector<std::string>& into, std::string name) : journal(into), label(std::move(name)) {}
+  void Update() override {
+    journal.push_back(label);
+    if (wake) wake->SetUpdateIdle(false);
+  }
+  std::vector<std::string>& journal;
+  std::string label;
+  Sleeper* wake = nullptr;
+};
+
+TEST(FrameLoop, AnIdleUpdateIsPassedByAndRunsInItsOwnPlaceOnceWoken) {
+  std::vector<std::string> journal;
+  World world;
+  Sleeper& a = world.CreateGameObject("a").AddComponent<Sleeper>(journal, "a");
+  Sleeper& b = world.CreateGameObject("b").AddComponent<Sleeper>(journal, "b");
+  Sleeper& c = world.CreateGameObject("c").AddComponent<Sleeper>(journal, "c");
+  b.SetUpdateIdle(true);  // before its Start: it joins the list idle
+  world.Step(kFrame);
+  EXPECT_THAT(journal, ElementsAre("a", "c"));
+
+  journal.clear();
+  a.wake = &b;  // woken during the walk, before its turn
+  world.Step(kFrame);
+  EXPECT_THAT(journal, ElementsAre("a", "b", "c"));
+
+  journal.clear();
+  a.wake = nullptr;
+  b.SetUpdateIdle(true);
+  c.wake = &b;  // after its turn: the next frame
+  world.Step(kFrame);
+  EXPECT_THAT(journal, ElementsAre("a", "c"));
+  journal.clear();
+  world.Step(kFrame);
+  EXPECT_THAT(journal, ElementsAre("a", "b", "c"));
+
+  journal.clear();
+  c.wake = nullptr;
+  b.SetUpdateIdle(true);
+  b.SetEnabled(false);
+  b.SetEnabled(true);
+  world.Step(kFrame);
+  EXPECT_THAT(journal, ElementsAre("a", "c")) << "re-enabled, it is still idle";
+}
+
 struct ClockCase {
   const char* name;
   float timeScale;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <functional>
 #include <vector>
 
@@ -225,6 +228,65 @@ TEST(TransformWorldValues, FollowEveryChangeAboveThem) {
     EXPECT_EQ(read.leaf->lossyScale(), cold.leaf->lossyScale());
     EXPECT_EQ(read.leaf->localToWorldMatrix(), cold.leaf->localToWorldMatrix());
     EXPECT_EQ(read.middle->position(), cold.middle->position());
+  }
+}
+
+// A write touches only the object written; what is kept below must still notice it, however
+// the reads and writes above interleave.
+TEST(TransformWorldValues, ReadsBelowSeeWritesAboveInAnyInterleaving) {
+  World world;
+  Transform& top = world.CreateGameObject("top").transform();
+  Transform& middle = world.CreateGameObject("middle", &top).transform();
+  Transform& leaf = world.CreateGameObject("leaf", &middle).transform();
+  middle.SetLocalRotation(Euler(0, 90, 0));
+  leaf.SetLocalPosition({0, 0, 1});
+  const auto expectLeafAt = [&](glm::vec3 expected) {
+    ExpectNear(leaf.position(), expected);
+    ExpectNear(glm::vec3(leaf.localToWorldMatrix()[3]), expected);
+  };
+  expectLeafAt({1, 0, 0});  // only the leaf read
+  top.SetLocalPosition({0, 5, 0});
+  expectLeafAt({1, 5, 0});
+  top.SetLocalPosition({0, 6, 0});
+  middle.rotation();  // the middle read between two writes above
+  top.SetLocalPosition({0, 7, 0});
+  expectLeafAt({1, 7, 0});
+  middle.SetLocalRotation(Euler(0, -90, 0));
+  top.SetLocalScale(glm::vec3(2));
+  expectLeafAt({-2, 7, 0});
+  middle.SetParent(nullptr, false);
+  expectLeafAt({-1, 0, 0});
+}
+
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+  return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+// An object that only translates skips the rotation and scale for most numbers; whatever it is
+// given, the answer must be the full formula's, to the sign of a zero.
+TEST(TransformWorldValues, AnObjectThatOnlyTranslatesGivesTheFullFormulasBitForBit) {
+  World world;
+  Transform& plain = world.CreateGameObject("plain").transform();
+  Transform& child = world.CreateGameObject("child", &plain).transform();
+  const glm::vec3 at(1.5f, -0.0f, 0.0f);
+  plain.SetLocalPosition(at);
+  const glm::quat identity(1, 0, 0, 0);
+  const float inf = std::numeric_limits<float>::infinity();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const glm::vec3 points[] = {{0, 0, 0},     {-0.0f, 0, -0.0f}, {-1.5f, 0, 2},    {1.5f, -0.0f, -3},
+                              {tiny, -tiny, 0}, {2, 3, 4},      {inf, 1, -0.0f},  {std::nanf(""), 0, 1}};
+  for (const glm::vec3& p : points) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<float>{p.x, p.y, p.z}));
+    EXPECT_TRUE(SameBits(plain.TransformPoint(p), at + identity * (glm::vec3(1) * p)));
+    EXPECT_TRUE(SameBits(plain.InverseTransformPoint(p), (glm::inverse(identity) * (p - at)) / glm::vec3(1)));
+    EXPECT_TRUE(SameBits(plain.TransformVector(p), identity * (glm::vec3(1) * p)));
+  }
+  const glm::quat turns[] = {{1, 0, 0, 0}, {0.70710678f, 0, 0.70710678f, 0}, {0, -0.0f, 1, 0}, {-0.0f, 0.6f, -0.0f, 0.8f}};
+  for (const glm::quat& turn : turns) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<float>{turn.w, turn.x, turn.y, turn.z}));
+    child.SetRotation(turn);
+    EXPECT_TRUE(SameBits(child.localRotation(), glm::inverse(plain.rotation()) * turn));
   }
 }
 

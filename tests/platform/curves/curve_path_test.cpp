@@ -201,6 +201,18 @@ TEST_F(WindingPath, RotationFacesAlongThePathWithUpOnTheNormal) {
   }
 }
 
+// A walker takes both from one look-up; they must be the very numbers of the two look-ups.
+TEST_F(WindingPath, APoseIsThePointAndTheRotationBitForBit) {
+  for (const EndOfPath end : {EndOfPath::Loop, EndOfPath::Reverse, EndOfPath::Stop}) {
+    for (const float distance : {-3.7f, 0.0f, 0.05f, 1.234f, path.Length() * 0.5f, path.Length(), path.Length() + 2.5f}) {
+      SCOPED_TRACE(distance);
+      const CurvePath::Pose pose = path.PoseAtDistance(distance, end);
+      EXPECT_EQ(pose.point, path.PointAtDistance(distance, end));
+      EXPECT_EQ(pose.rotation, path.RotationAtDistance(distance, end));
+    }
+  }
+}
+
 TEST_F(WindingPath, NormalsPointRightInTheGroundPlane) {
   for (float d = 0.0f; d <= path.Length(); d += 0.43f) {
     SCOPED_TRACE(d);

@@ -141,6 +141,30 @@ TEST_F(ParticleSystemTest, StopEndsEmissionAndClearsOnlyWhenAsked) {
   EXPECT_EQ(system.particleCount(), 0) << "disabling clears";
 }
 
+// A finished system with no particle left is passed by each frame; Emit and Play wake it.
+TEST_F(ParticleSystemTest, AFinishedEmptySystemComesBackToLifeOnEmitAndPlay) {
+  ParticleSystem& system = MakeSystem();
+  system.loop = false;
+  system.duration = 0.1f;
+  system.lifetime = 0.2f;
+  system.bursts = {{0, 4}};
+  object_.SetActive(true);
+  StepFrames(world_, 30);
+  ASSERT_FALSE(system.isPlaying());
+  ASSERT_EQ(system.particleCount(), 0);
+
+  system.Emit(3);
+  const glm::vec3 leaving = system.particles()[0].position;
+  StepFrames(world_, 1);
+  EXPECT_NE(system.particles()[0].position, leaving) << "emitted particles move";
+  StepFrames(world_, 12);
+  EXPECT_EQ(system.particleCount(), 0) << "and die";
+
+  system.Play();
+  StepFrames(world_, 1);
+  EXPECT_EQ(system.particleCount(), 4) << "a new cycle fires its bursts";
+}
+
 TEST_F(ParticleSystemTest, ParticlesLeaveWithinTheirShapeAndFall) {
   struct Case {
     std::string what;
