@@ -31,11 +31,17 @@ void AddTriangle(MeshGeometry& mesh, int a, int b, int c) {
   mesh.indices.push_back(static_cast<std::uint16_t>(c));
 }
 
-// Rings from bottom to top, smoothly shaded across; a ring of radius 0 closes the surface.
+// Rings from bottom to top, smoothly shaded across; a ring of radius 0 closes the surface. A pole,
+// whose normal is the axis, is one corner that its whole fan shares, since every corner costs
+// shading per copy; a cone's tip keeps a corner per side for the normals leaning round it.
 void AddLathe(MeshGeometry& mesh, int segments, const std::vector<Ring>& rings) {
-  const int first = static_cast<int>(mesh.vertices.size());
+  const auto isPole = [](const Ring& ring) { return ring.radius == 0 && ring.normal.x == 0; };
+  const auto corner = [&isPole](int start, const Ring& ring, int j) { return isPole(ring) ? start : start + j; };
+  std::vector<int> starts;
   for (const Ring& ring : rings) {
-    for (int j = 0; j < segments; ++j) {
+    starts.push_back(static_cast<int>(mesh.vertices.size()));
+    const int corners = isPole(ring) ? 1 : segments;
+    for (int j = 0; j < corners; ++j) {
       const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
       const glm::vec3 around(std::cos(angle), 0, std::sin(angle));
       mesh.vertices.push_back({around * ring.radius + glm::vec3(0, ring.y, 0),
@@ -43,14 +49,14 @@ void AddLathe(MeshGeometry& mesh, int segments, const std::vector<Ring>& rings) 
     }
   }
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
-    const int lower = first + static_cast<int>(i) * segments;
-    const int upper = lower + segments;
+    const int lower = starts[i];
+    const int upper = starts[i + 1];
     for (int j = 0; j < segments; ++j) {
       const int next = (j + 1) % segments;
       if (rings[i + 1].radius == 0) {
-        AddTriangle(mesh, lower + j, upper + j, lower + next);
+        AddTriangle(mesh, lower + j, corner(upper, rings[i + 1], j), lower + next);
       } else if (rings[i].radius == 0) {
-        AddTriangle(mesh, lower + j, upper + j, upper + next);
+        AddTriangle(mesh, corner(lower, rings[i], j), upper + j, upper + next);
       } else {
         AddTriangle(mesh, lower + j, upper + j, upper + next);
         AddTriangle(mesh, lower + j, upper + next, lower + next);
@@ -95,10 +101,10 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float centreY, int b
                     float toDegrees) {
   for (int i = 0; i <= bands; ++i) {
     const float latitude = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / bands);
-    const glm::vec2 normal(std::cos(latitude), std::sin(latitude));
-    // Exactly 0 at the poles, where the lathe closes the surface.
-    const float ringRadius = std::abs(normal.y) > 0.9999f ? 0.0f : radius * normal.x;
-    rings.push_back({ringRadius, centreY + radius * normal.y, normal});
+    glm::vec2 normal(std::cos(latitude), std::sin(latitude));
+    // Exactly a pole at the poles, where the lathe closes the surface.
+    if (std::abs(normal.y) > 0.9999f) normal = glm::vec2(0, normal.y > 0 ? 1 : -1);
+    rings.push_back({radius * normal.x, centreY + radius * normal.y, normal});
   }
 }
 
