@@ -108,40 +108,24 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float centreY, int b
   }
 }
 
-// Eight corners shared by the faces: each triangle is lit by its last corner, and each face has
-// a corner of its own that carries its normal and ends both its triangles.
+// The three faces around the corner (+, +, +), in seven corners: a convex box never shows more
+// than the three faces around its corner nearest the eye, so the vertex shader mirrors these onto
+// that corner per copy (see BoxFacesTowards) and a box costs six triangles instead of twelve.
+// Each triangle is lit flat by its last corner: a face's far corner, which is its own.
 MeshGeometry Box() {
-  struct Face {
-    glm::vec3 normal;
-    glm::vec3 own;  // the face's own corner
-  };
-  constexpr Face kFaces[] = {
-      {{1, 0, 0}, {1, -1, -1}}, {{-1, 0, 0}, {-1, 1, 1}}, {{0, 1, 0}, {1, 1, -1}},
-      {{0, -1, 0}, {-1, -1, 1}}, {{0, 0, 1}, {1, -1, 1}}, {{0, 0, -1}, {-1, 1, -1}},
-  };
-  const auto cornerOf = [](glm::vec3 signs) { return (signs.x > 0 ? 4 : 0) + (signs.y > 0 ? 2 : 0) + (signs.z > 0 ? 1 : 0); };
+  // The corner, then the ring of its neighbours, each a flip of one sign from the last.
+  constexpr glm::vec3 kCorners[] = {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}};
   MeshGeometry mesh;
   mesh.flat = true;
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 signs(corner & 4 ? 1 : -1, corner & 2 ? 1 : -1, corner & 1 ? 1 : -1);
-    // The two corners that are no face's own light nothing: they point out, as a normal must.
-    mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
-  }
-  for (const Face& face : kFaces) {
-    mesh.vertices[cornerOf(face.own)].normal = face.normal;
-    const glm::vec3 u = face.normal.y != 0 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    const glm::vec3 v = glm::cross(face.normal, u);
-    int quad[4];
-    int own = 0;
-    const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int i = 0; i < 4; ++i) {
-      quad[i] = cornerOf(face.normal + u * corners[i].x + v * corners[i].y);
-      if (quad[i] == cornerOf(face.own)) own = i;
-    }
-    // Split along the diagonal through the own corner, each half turned to end on it.
-    const int other = (own + 2) % 4;
-    AddTriangle(mesh, quad[(own + 1) % 4], quad[other], quad[own]);
-    AddTriangle(mesh, quad[other], quad[(own + 3) % 4], quad[own]);
+  for (const glm::vec3 signs : kCorners) mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
+  // Ring corners 2, 4 and 6 are the faces' own, across from the corner: +Z, +X and +Y.
+  for (int own = 2; own <= 6; own += 2) {
+    const glm::vec3 signs = kCorners[own];
+    mesh.vertices[own].normal = glm::vec3(signs.x > 0, signs.y > 0, signs.z > 0);
+    const int before = own - 1;
+    const int after = own % 6 + 1;
+    AddTriangle(mesh, 0, before, own);
+    AddTriangle(mesh, after, 0, own);
   }
   return mesh;
 }
