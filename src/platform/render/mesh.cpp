@@ -31,11 +31,17 @@ void AddTriangle(MeshGeometry& mesh, int a, int b, int c) {
   mesh.indices.push_back(static_cast<std::uint16_t>(c));
 }
 
-// Rings from bottom to top, smoothly shaded across; a ring of radius 0 closes the surface.
+// Rings from bottom to top, smoothly shaded across; a ring of radius 0 closes the surface. A pole,
+// whose normal is the axis, is one corner that its whole fan shares, since every corner costs
+// shading per copy; a cone's tip keeps a corner per side for the normals leaning round it.
 void AddLathe(MeshGeometry& mesh, int segments, const std::vector<Ring>& rings) {
-  const int first = static_cast<int>(mesh.vertices.size());
+  const auto isPole = [](const Ring& ring) { return ring.radius == 0 && ring.normal.x == 0; };
+  const auto corner = [&isPole](int start, const Ring& ring, int j) { return isPole(ring) ? start : start + j; };
+  std::vector<int> starts;
   for (const Ring& ring : rings) {
-    for (int j = 0; j < segments; ++j) {
+    starts.push_back(static_cast<int>(mesh.vertices.size()));
+    const int corners = isPole(ring) ? 1 : segments;
+    for (int j = 0; j < corners; ++j) {
       const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
       const glm::vec3 around(std::cos(angle), 0, std::sin(angle));
       mesh.vertices.push_back({around * ring.radius + glm::vec3(0, ring.y, 0),
@@ -43,14 +49,14 @@ void AddLathe(MeshGeometry& mesh, int segments, const std::vector<Ring>& rings) 
     }
   }
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
-    const int lower = first + static_cast<int>(i) * segments;
-    const int upper = lower + segments;
+    const int lower = starts[i];
+    const int upper = starts[i + 1];
     for (int j = 0; j < segments; ++j) {
       const int next = (j + 1) % segments;
       if (rings[i + 1].radius == 0) {
-        AddTriangle(mesh, lower + j, upper + j, lower + next);
+        AddTriangle(mesh, lower + j, corner(upper, rings[i + 1], j), lower + next);
       } else if (rings[i].radius == 0) {
-        AddTriangle(mesh, lower + j, upper + j, upper + next);
+        AddTriangle(mesh, corner(lower, rings[i], j), upper + j, upper + next);
       } else {
         AddTriangle(mesh, lower + j, upper + j, upper + next);
         AddTriangle(mesh, lower + j, upper + next, lower + next);
@@ -95,47 +101,31 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float centreY, int b
                     float toDegrees) {
   for (int i = 0; i <= bands; ++i) {
     const float latitude = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / bands);
-    const glm::vec2 normal(std::cos(latitude), std::sin(latitude));
-    // Exactly 0 at the poles, where the lathe closes the surface.
-    const float ringRadius = std::abs(normal.y) > 0.9999f ? 0.0f : radius * normal.x;
-    rings.push_back({ringRadius, centreY + radius * normal.y, normal});
+    glm::vec2 normal(std::cos(latitude), std::sin(latitude));
+    // Exactly a pole at the poles, where the lathe closes the surface.
+    if (std::abs(normal.y) > 0.9999f) normal = glm::vec2(0, normal.y > 0 ? 1 : -1);
+    rings.push_back({radius * normal.x, centreY + radius * normal.y, normal});
   }
 }
 
-// Eight corners shared by the faces: each triangle is lit by its last corner, and each face has
-// a corner of its own that carries its normal and ends both its triangles.
+// The three faces around the corner (+, +, +), in seven corners: a convex box never shows more
+// than the three faces around its corner nearest the eye, so the vertex shader mirrors these onto
+// that corner per copy (see BoxFacesTowards) and a box costs six triangles instead of twelve.
+// Each triangle is lit flat by its last corner: a face's far corner, which is its own.
 MeshGeometry Box() {
-  struct Face {
-    glm::vec3 normal;
-    glm::vec3 own;  // the face's own corner
-  };
-  constexpr Face kFaces[] = {
-      {{1, 0, 0}, {1, -1, -1}}, {{-1, 0, 0}, {-1, 1, 1}}, {{0, 1, 0}, {1, 1, -1}},
-      {{0, -1, 0}, {-1, -1, 1}}, {{0, 0, 1}, {1, -1, 1}}, {{0, 0, -1}, {-1, 1, -1}},
-  };
-  const auto cornerOf = [](glm::vec3 signs) { return (signs.x > 0 ? 4 : 0) + (signs.y > 0 ? 2 : 0) + (signs.z > 0 ? 1 : 0); };
+  // The corner, then the ring of its neighbours, each a flip of one sign from the last.
+  constexpr glm::vec3 kCorners[] = {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}};
   MeshGeometry mesh;
   mesh.flat = true;
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 signs(corner & 4 ? 1 : -1, corner & 2 ? 1 : -1, corner & 1 ? 1 : -1);
-    // The two corners that are no face's own light nothing: they point out, as a normal must.
-    mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
-  }
-  for (const Face& face : kFaces) {
-    mesh.vertices[cornerOf(face.own)].normal = face.normal;
-    const glm::vec3 u = face.normal.y != 0 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    const glm::vec3 v = glm::cross(face.normal, u);
-    int quad[4];
-    int own = 0;
-    const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int i = 0; i < 4; ++i) {
-      quad[i] = cornerOf(face.normal + u * corners[i].x + v * corners[i].y);
-      if (quad[i] == cornerOf(face.own)) own = i;
-    }
-    // Split along the diagonal through the own corner, each half turned to end on it.
-    const int other = (own + 2) % 4;
-    AddTriangle(mesh, quad[(own + 1) % 4], quad[other], quad[own]);
-    AddTriangle(mesh, quad[other], quad[(own + 3) % 4], quad[own]);
+  for (const glm::vec3 signs : kCorners) mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
+  // Ring corners 2, 4 and 6 are the faces' own, across from the corner: +Z, +X and +Y.
+  for (int own = 2; own <= 6; own += 2) {
+    const glm::vec3 signs = kCorners[own];
+    mesh.vertices[own].normal = glm::vec3(signs.x > 0, signs.y > 0, signs.z > 0);
+    const int before = own - 1;
+    const int after = own % 6 + 1;
+    AddTriangle(mesh, 0, before, own);
+    AddTriangle(mesh, after, 0, own);
   }
   return mesh;
 }

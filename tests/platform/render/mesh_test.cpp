@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtx/string_cast.hpp>
+#include <utility>
 
 #include "platform/render/mesh.h"
 
@@ -58,6 +59,40 @@ TEST(Mesh, CoarseRoundShapesHaveFewerTrianglesAndTheRestAreAlike) {
     } else {
       EXPECT_EQ(coarse, fine);
     }
+  }
+}
+
+// The box holds the three faces around one corner, and the vertex shader mirrors them onto the
+// corner nearest the eye: each axis by the side the eye is on, swapping y and z first when an odd
+// number of axes are mirrored. For every side, the mirrored triangles must still turn outwards,
+// be lit by a last corner carrying their face's normal, and cover exactly the faces on that side.
+TEST(Mesh, TheBoxMirroredTowardsAnyEyeShowsTheFacesOnItsSide) {
+  const MeshGeometry box = BuildMeshGeometry(Mesh::Box);
+  ASSERT_TRUE(box.flat);
+  for (int octant = 0; octant < 8; ++octant) {
+    const glm::vec3 side(octant & 1 ? -1 : 1, octant & 2 ? -1 : 1, octant & 4 ? -1 : 1);
+    SCOPED_TRACE(glm::to_string(side));
+    const bool odd = side.x * side.y * side.z < 0;
+    const auto placed = [&](const MeshVertex& vertex) {
+      const glm::vec3 corner = odd ? glm::vec3(vertex.position.x, vertex.position.z, vertex.position.y) : vertex.position;
+      return std::pair{side * corner, side * glm::step(glm::vec3(0), corner)};
+    };
+    glm::vec3 covered(0);
+    for (size_t i = 0; i < box.indices.size(); i += 3) {
+      const auto [a, unusedA] = placed(box.vertices[box.indices[i]]);
+      const auto [b, unusedB] = placed(box.vertices[box.indices[i + 1]]);
+      const auto [c, normal] = placed(box.vertices[box.indices[i + 2]]);
+      const glm::vec3 face = glm::cross(b - a, c - a);
+      EXPECT_GT(glm::dot(face, normal), 0) << "triangle " << i / 3 << " turned over";
+      // On the face whose normal it is lit by.
+      EXPECT_NEAR(glm::dot(a, normal), 0.5f, 1e-5f);
+      EXPECT_NEAR(glm::dot(b, normal), 0.5f, 1e-5f);
+      EXPECT_NEAR(glm::dot(c, normal), 0.5f, 1e-5f);
+      EXPECT_NEAR(glm::length(normal), 1, 1e-5f);
+      covered += glm::abs(face) / 2.0f;
+    }
+    // Each face on the eye's side, 1 x 1, covered once by its two triangles.
+    EXPECT_LE(glm::distance(covered, glm::vec3(1)), 1e-5f) << glm::to_string(covered);
   }
 }
 

@@ -10,13 +10,15 @@ namespace engine::gl {
 namespace {
 
 // Preceded by the version and a definition of SHADING: smooth across each triangle for round
-// shapes, flat (the last corner's) for shapes whose faces share corners.
+// shapes; flat (the last corner's) for the box, whose three faces around a corner are mirrored
+// per copy onto its corner nearest the eye.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;  // per copy, locations 2 to 5
 layout(location = 6) in vec4 color;  // per copy
 uniform mat4 viewProjection;
+uniform vec3 eye;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
@@ -24,11 +26,24 @@ SHADING out vec3 litColor;
 // Lit at the corners: the parts are a few dozen pixels across, and a software renderer's
 // threads pay for every fragment's work.
 void main() {
-  gl_Position = viewProjection * (model * vec4(position, 1.0));
-  // The cofactor matrix turns normals correctly under non-uniform scale, without an inverse.
   mat3 m = mat3(model);
-  vec3 worldNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * normal;
-  float facing = max(dot(normalize(worldNormal), toLight), 0.0);
+  // The cofactor matrix turns normals correctly under non-uniform scale, without an inverse.
+  mat3 normals = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+#ifdef BOX
+  // Which side of the box's middle the eye is on along each of its axes: the faces on that
+  // side are the ones that can face it. A mirror of an odd number of axes turns the triangles
+  // over, so then the corners are first swapped in y and z, itself such a mirror.
+  vec3 side = step(vec3(0.0), (eye - model[3].xyz) * normals) * 2.0 - 1.0;
+  vec3 corner = side.x * side.y * side.z < 0.0 ? position.xzy : position;
+  vec3 local = side * corner;
+  // Only a face's own corner lights it: the one axis it shares with the nearest corner.
+  vec3 localNormal = side * step(vec3(0.0), corner);
+#else
+  vec3 local = position;
+  vec3 localNormal = normal;
+#endif
+  gl_Position = viewProjection * (model * vec4(local, 1.0));
+  float facing = max(dot(normalize(normals * localNormal), toLight), 0.0);
   litColor = min(color.rgb * (ambient + lightColor * facing), vec3(1.0));
 }
 )";
@@ -40,7 +55,8 @@ void main() { fragment = vec4(litColor, 1.0); }
 )";
 
 std::string WithShading(const char* source, bool flat) {
-  return std::string("#version 330 core\n#define SHADING ") + (flat ? "flat" : "smooth") + "\n" + source;
+  return std::string("#version 330 core\n") + (flat ? "#define BOX\n#define SHADING flat\n" : "#define SHADING smooth\n") +
+         source;
 }
 
 constexpr int kTrianglesPerFlush = 49152;
@@ -50,6 +66,7 @@ constexpr int kTrianglesPerFlush = 49152;
 MeshPass::Shading::Shading(bool flat)
     : program(WithShading(kVertexShader, flat).c_str(), WithShading(kFragmentShader, flat).c_str()),
       viewProjection(program.Uniform("viewProjection")),
+      eye(program.Uniform("eye")),
       toLight(program.Uniform("toLight")),
       lightColor(program.Uniform("lightColor")),
       ambient(program.Uniform("ambient")) {}
@@ -133,6 +150,7 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
     const Shading& shading = shadings_[flat ? 1 : 0];
     shading.program.Use();
     Program::Set(shading.viewProjection, view.viewProjection);
+    Program::Set(shading.eye, view.eye);
     Program::Set(shading.toLight, -glm::normalize(light.direction));
     Program::Set(shading.lightColor, light.color);
     Program::Set(shading.ambient, light.ambient);

@@ -36,11 +36,12 @@ class MeshPass {
     int count = 0;
   };
 
-  // The shaders for smooth or flat shapes.
+  // The shaders for round shapes, smooth, or the box, flat.
   struct Shading {
     explicit Shading(bool flat);
     Program program;
     GLint viewProjection;
+    GLint eye;
     GLint toLight;
     GLint lightColor;
     GLint ambient;
