@@ -230,6 +230,8 @@ void BulletBody::Prefetch(int stage) const {
       break;
     case 1:
       lines(&object_.transform(), 3);
+      // The layer and the active flag, beside the component list.
+      lines(&object_.components(), 1);
       if (rigidbody_) lines(rigidbody_, 2);
       if (!colliders_.empty()) lines(colliders_.data(), 1);
       // Bullet's pose near the start of its object, the bookkeeping a few lines further in.
@@ -237,7 +239,8 @@ void BulletBody::Prefetch(int stage) const {
       lines(reinterpret_cast<const char*>(&rigid_) + 256, 2);
       break;
     default:
-      if (!colliders_.empty()) lines(colliders_.front(), 2);
+      // A collider's sizes follow its base's fields.
+      if (!colliders_.empty()) lines(colliders_.front(), 3);
       if (rigid_.getBroadphaseHandle()) lines(rigid_.getBroadphaseHandle(), 2);
       break;
   }
