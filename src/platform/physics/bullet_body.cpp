@@ -7,6 +7,7 @@
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/prefetch.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -221,24 +222,26 @@ glm::vec3 BulletBody::angularVelocity() const {
 }
 
 void BulletBody::Prefetch(int stage) const {
-  const auto lines = [](const void* at, int count) {
-    for (int i = 0; i < count; ++i) __builtin_prefetch(static_cast<const char*>(at) + 64 * i);
-  };
+  const auto* self = reinterpret_cast<const char*>(this);
+  const auto* shape = reinterpret_cast<const char*>(&shape_);
   switch (stage) {
     case 0:
-      lines(this, 2);
+      PrefetchBytes(self, shape - self);  // the hot fields
       break;
     case 1:
-      lines(&object_.transform(), 3);
-      if (rigidbody_) lines(rigidbody_, 2);
-      if (!colliders_.empty()) lines(colliders_.data(), 1);
-      // Bullet's pose near the start of its object, the bookkeeping a few lines further in.
-      lines(&rigid_, 2);
-      lines(reinterpret_cast<const char*>(&rigid_) + 256, 2);
+      PrefetchBytes(&object_.transform(), 192);  // the local and kept world values
+      // The layer and the active flag, beside the component list.
+      PrefetchBytes(&object_.components(), 8);
+      if (rigidbody_) PrefetchBytes(rigidbody_, sizeof(Rigidbody));
+      if (!colliders_.empty()) PrefetchBytes(colliders_.data(), sizeof(Collider*));
+      // The compound shape, then Bullet's pose, bounds and bookkeeping.
+      PrefetchBytes(shape, reinterpret_cast<const char*>(&rigid_) - shape + sizeof(btCollisionObject));
       break;
     default:
-      if (!colliders_.empty()) lines(colliders_.front(), 2);
-      if (rigid_.getBroadphaseHandle()) lines(rigid_.getBroadphaseHandle(), 2);
+      // A collider's sizes follow its base's fields.
+      if (!colliders_.empty()) PrefetchBytes(colliders_.front(), 192);
+      if (!compound_) PrefetchBytes(rigid_.getCollisionShape(), 64);
+      if (rigid_.getBroadphaseHandle()) LayerBroadphase::Prefetch(rigid_.getBroadphaseHandle());
       break;
   }
 }

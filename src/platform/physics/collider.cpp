@@ -75,13 +75,21 @@ void Collider::Leave() {
 }
 
 bool Collider::ShapeOutdated(glm::vec3 worldScale) const {
-  return !shape_ || Scaled(worldScale) != builtShape_ || center * worldScale != builtCenter_ ||
-         isTrigger != builtTrigger_;
+  if (isTrigger != builtTrigger_ || !shape_) return true;
+  const glm::vec3 sizes = Sizes();
+  if (sizes == seenSizes_ && center == seenCenter_) return false;
+  // Set again to values that give the same shape (a sign, -0): seen from now on.
+  if (Scaled(worldScale) != builtShape_ || center * worldScale != builtCenter_) return true;
+  seenSizes_ = sizes;
+  seenCenter_ = center;
+  return false;
 }
 
 void Collider::RefreshShape(glm::vec3 worldScale) {
   builtCenter_ = center * worldScale;
   builtTrigger_ = isTrigger;
+  seenSizes_ = Sizes();
+  seenCenter_ = center;
   const ScaledShape wanted = Scaled(worldScale);
   if (shape_ && wanted == builtShape_) return;
   builtShape_ = wanted;
@@ -92,9 +100,13 @@ ScaledShape BoxCollider::Scaled(glm::vec3 worldScale) const {
   return {ScaledShape::Kind::Box, glm::abs(size * worldScale) * 0.5f};
 }
 
+glm::vec3 BoxCollider::Sizes() const { return size; }
+
 ScaledShape SphereCollider::Scaled(glm::vec3 worldScale) const {
   return {ScaledShape::Kind::Sphere, {std::abs(radius) * Largest(glm::abs(worldScale)), 0, 0}};
 }
+
+glm::vec3 SphereCollider::Sizes() const { return {radius, 0, 0}; }
 
 ScaledShape CapsuleCollider::Scaled(glm::vec3 worldScale) const {
   const glm::vec3 scale = glm::abs(worldScale);
@@ -102,5 +114,7 @@ ScaledShape CapsuleCollider::Scaled(glm::vec3 worldScale) const {
   const float straightHalf = std::max(0.0f, std::abs(height) * scale.y * 0.5f - r);
   return {ScaledShape::Kind::Capsule, {r, straightHalf, 0}};
 }
+
+glm::vec3 CapsuleCollider::Sizes() const { return {radius, height, 0}; }
 
 }  // namespace engine

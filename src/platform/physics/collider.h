@@ -45,6 +45,8 @@ class Collider : public Component {
  protected:
   Collider();
   virtual ScaledShape Scaled(glm::vec3 worldScale) const = 0;
+  // The sizes as set, the only input of Scaled besides the scale.
+  virtual glm::vec3 Sizes() const = 0;
 
  private:
   friend class BulletBody;
@@ -57,6 +59,7 @@ class Collider : public Component {
   void Leave();
   // Makes the Bullet shape again if the settings or the scale changed.
   void RefreshShape(glm::vec3 worldScale);
+  // At the world scale the shape was last refreshed for.
   bool ShapeOutdated(glm::vec3 worldScale) const;
 
   std::unique_ptr<btCollisionShape> shape_;
@@ -65,6 +68,9 @@ class Collider : public Component {
   ScaledShape builtShape_;
   glm::vec3 builtCenter_{0};  // scaled
   bool builtTrigger_ = false;
+  // Settings known to give the built shape: while they stay, nothing needs working out.
+  mutable glm::vec3 seenSizes_{0};
+  mutable glm::vec3 seenCenter_{0};
   // Numbers each entry into the world, so an overlap that goes on across a disable and an
   // enable counts as a new one.
   std::uint32_t sequence_ = 0;
@@ -76,6 +82,7 @@ class BoxCollider final : public Collider {
 
  protected:
   ScaledShape Scaled(glm::vec3 worldScale) const override;
+  glm::vec3 Sizes() const override;
 };
 
 class SphereCollider final : public Collider {
@@ -84,6 +91,7 @@ class SphereCollider final : public Collider {
 
  protected:
   ScaledShape Scaled(glm::vec3 worldScale) const override;
+  glm::vec3 Sizes() const override;
 };
 
 // Upright along the object's local Y; `height` is the whole length, caps included.
@@ -94,6 +102,7 @@ class CapsuleCollider final : public Collider {
 
  protected:
   ScaledShape Scaled(glm::vec3 worldScale) const override;
+  glm::vec3 Sizes() const override;
 };
 
 }  // namespace engine

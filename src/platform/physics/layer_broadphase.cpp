@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "platform/physics/prefetch.h"
+
 namespace engine {
 
 namespace {
@@ -32,6 +34,8 @@ struct LayerBroadphase::Proxy final : btBroadphaseProxy {
   int set = kShared;  // or the layer it is kept apart on
   std::size_t slot = 0;  // in that layer's list
 };
+
+void LayerBroadphase::Prefetch(const btBroadphaseProxy* proxy) { PrefetchBytes(proxy, sizeof(Proxy)); }
 
 LayerBroadphase::LayerBroadphase() = default;
 

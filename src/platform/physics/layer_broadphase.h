@@ -39,6 +39,8 @@ class LayerBroadphase final : public btBroadphaseInterface {
   const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
+  // Asks the memory for what setAabb reads of a proxy of this broadphase.
+  static void Prefetch(const btBroadphaseProxy* proxy);
   // Rays meet only the kept-apart objects on these layers until told otherwise.
   void LimitRaysTo(std::uint32_t layers) { rayLayers_ = layers; }
 

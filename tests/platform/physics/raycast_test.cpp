@@ -71,6 +71,44 @@ TEST_F(Raycasts, SeeCollidersWhereTheirTransformsAreNowAndSkipDisabledOnes) {
   EXPECT_NEAR(hit->point.z, 7.5f, 1e-3f);
 }
 
+// Settings written between steps are read at the next ray, also when written back to what the
+// shape was built from, or to a value that gives the same shape.
+TEST_F(Raycasts, SeeCollidersResizedBetweenSteps) {
+  GameObject& post = Object("post", {0, 1, 0});
+  auto& sphere = post.AddComponent<SphereCollider>();
+  auto& capsule = Object("pillar", {0, 1, 4}).AddComponent<CapsuleCollider>();
+  tower->SetEnabled(false);
+  const Ray alongZ{{0, 1, -5}, kForward};
+  const Ray down{{0, 5, 4}, -kUp};
+  const Ray across{{-5, 1, 4}, kRight};
+  struct Case {
+    const char* name;
+    void (*change)(SphereCollider&, CapsuleCollider&);
+    const Ray* ray;
+    float hitAt;  // distance along the ray
+  };
+  const Case cases[] = {
+      {"as built", [](SphereCollider&, CapsuleCollider&) {}, &alongZ, 4.5f},
+      {"radius", [](SphereCollider& s, CapsuleCollider&) { s.radius = 1; }, &alongZ, 4},
+      {"radius back", [](SphereCollider& s, CapsuleCollider&) { s.radius = 0.5f; }, &alongZ, 4.5f},
+      {"negative radius, same shape", [](SphereCollider& s, CapsuleCollider&) { s.radius = -0.5f; }, &alongZ, 4.5f},
+      {"radius after the same shape", [](SphereCollider& s, CapsuleCollider&) { s.radius = 2; }, &alongZ, 3},
+      {"centre", [](SphereCollider& s, CapsuleCollider&) { s.center = {0, 0, 1}; }, &alongZ, 4},
+      {"scale", [](SphereCollider& s, CapsuleCollider&) { s.transform().SetLocalScale(glm::vec3(0.5f)); },
+       &alongZ, 4.5f},
+      {"capsule height", [](SphereCollider&, CapsuleCollider& c) { c.height = 4; }, &down, 2},
+      {"capsule radius", [](SphereCollider&, CapsuleCollider& c) { c.radius = 1; }, &across, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(sphere, capsule);
+    const std::optional<RaycastHit> hit = physics.Raycast(*c.ray, 100, kAll, false);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, c.hitAt, 1e-3f);
+    Steps(1);
+  }
+}
+
 // The broadphase keeps the objects of a layer that ignores itself apart; rays see them all the same.
 TEST_F(Raycasts, HitACrowdOnALayerThatIgnoresItself) {
   physics.IgnoreLayerCollision(kCharacter, kCharacter);
