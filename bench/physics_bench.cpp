@@ -74,7 +74,7 @@ void BM_StepOfMovingKinematicSpheres(benchmark::State& state) {
 }
 BENCHMARK(BM_StepOfMovingKinematicSpheres)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// A soldier's body as the game makes it: a capsule on a dynamic body without gravity or turning.
+// A soldier's body as the game makes it: a capsule on a kinematic body without gravity or turning.
 engine::Transform& AddSoldierBody(engine::World& world, glm::vec3 at) {
   engine::GameObject& soldier = world.CreateGameObject("soldier");
   soldier.SetLayer(tt::Layers::CHARACTER_INT);
@@ -86,6 +86,7 @@ engine::Transform& AddSoldierBody(engine::World& world, glm::vec3 at) {
   auto& body = soldier.AddComponent<engine::Rigidbody>();
   body.useGravity = false;
   body.freezeRotation = true;
+  body.isKinematic = true;
   return soldier.transform();
 }
 
