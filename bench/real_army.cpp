@@ -70,17 +70,27 @@ bool RealArmy::Start(int soldiers, double* spawnFrameSeconds, double* nextFrameS
   manager.GoToMenu();
   if (!game_.StepUntil([&] { return manager.GameState() == GameState::Menu; }, 10)) return false;
   manager.StartFirstLevel();
-  // The state turns to Gameplay in the frame that makes the army.
-  for (int frame = 0; frame < 10 && manager.GameState() != GameState::Gameplay; ++frame) {
+  // The army is made as the level is set up, a frame before the state turns to Gameplay.
+  const LevelManager& level = *LevelManager::instance();
+  const auto timedStep = [&] {
     const auto before = std::chrono::steady_clock::now();
     world().Step(kFrame);
-    if (spawnFrameSeconds) *spawnFrameSeconds = Seconds(std::chrono::steady_clock::now() - before);
-  }
+    return Seconds(std::chrono::steady_clock::now() - before);
+  };
+  double spawn = -1;
+  double next = -1;
+  const auto step = [&] {
+    const double seconds = timedStep();
+    if (spawn >= 0 && next < 0) next = seconds;
+    if (spawn < 0 && static_cast<int>(level.PlayerUnits.size()) == soldiers) spawn = seconds;
+  };
+  for (int frame = 0; frame < 10 && manager.GameState() != GameState::Gameplay; ++frame) step();
   if (manager.GameState() != GameState::Gameplay) return false;
-  const auto before = std::chrono::steady_clock::now();
-  world().Step(kFrame);
-  if (nextFrameSeconds) *nextFrameSeconds = Seconds(std::chrono::steady_clock::now() - before);
-  return static_cast<int>(LevelManager::instance()->PlayerUnits.size()) == soldiers;
+  step();
+  if (spawn < 0 || next < 0) return false;
+  if (spawnFrameSeconds) *spawnFrameSeconds = spawn;
+  if (nextFrameSeconds) *nextFrameSeconds = next;
+  return static_cast<int>(level.PlayerUnits.size()) == soldiers;
 }
 
 void RealArmy::March() {
