@@ -29,17 +29,19 @@ engine::Prefab SoldierTemplate(int level) {
 
             // Soldiers touch bushes, walking enemies and the yardstick, never each other.
             root.SetLayer(Layers::CHARACTER_INT);
+            // The movement places the soldier in every mode; the body only carries the collider
+            // into trigger contacts, and as a kinematic one costs the physics no simulation.
+            // Before the collider, so that a waking collider joins the body at once instead of
+            // first standing as a static object of its own.
+            engine::Rigidbody& body = root.AddComponent<engine::Rigidbody>();
+            body.useGravity = false;
+            body.freezeRotation = true;
+            body.isKinematic = true;
             const float height = SoldierBodyHeight(level);
             engine::CapsuleCollider& collider = root.AddComponent<engine::CapsuleCollider>();
             collider.radius = 0.3f * height;
             collider.height = height;
             collider.center = glm::vec3(0, 0.5f * height, 0);
-            // The movement places the soldier in every mode; the body only carries the collider
-            // into trigger contacts, and as a kinematic one costs the physics no simulation.
-            engine::Rigidbody& body = root.AddComponent<engine::Rigidbody>();
-            body.useGravity = false;
-            body.freezeRotation = true;
-            body.isKinematic = true;
 
             UnitMovement& movement = root.AddComponent<UnitMovement>();
             movement.rb = body;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/core/world.h"
 
@@ -61,7 +62,7 @@ ObjectPool::ObjectPool(World& world, Prefab prefab, Transform* holder)
                   build(root);
                   const Transform& transform = root.transform();
                   rootPose_ = {transform.localPosition(), transform.localRotation(), transform.localScale()};
-                  root.AddComponent<PoolMember>(*this);
+                  made_ = &root.AddComponent<PoolMember>(*this);
                   // Made asleep; the first Spawn wakes it where it is placed.
                   root.SetActive(false);
                 }},
@@ -135,8 +136,8 @@ PoolMember& ObjectPool::NextIdle() {
 }
 
 PoolMember& ObjectPool::Create() {
-  GameObject& copy = world_.Instantiate(template_, Holder());
-  PoolMember& member = *copy.GetComponent<PoolMember>();
+  world_.Instantiate(template_, Holder());
+  PoolMember& member = *std::exchange(made_, nullptr);
   Move(member, kIdle);
   return member;
 }

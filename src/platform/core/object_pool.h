@@ -103,6 +103,7 @@ class ObjectPool {
   World& world_;
   Prefab template_;  // the caller's template, plus the bookkeeping
   Pose rootPose_;    // the template root's local pose, as its build left it
+  PoolMember* made_ = nullptr;  // the record of the copy being built, until Create takes it
   Ref<GameObject> holder_;
   HookId hook_;
   // One list per status but kLoose; a copy knows its slot, so moves are O(1).
