@@ -1,13 +1,14 @@
 #include "foundation/messenger_internal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
+#include "foundation/listener_index.h"
 #include "foundation/messenger_exceptions.h"
 
 namespace tt {
@@ -21,34 +22,35 @@ struct ListenerList {
   const ListenerSignature* signature = nullptr;  // the one all of them share
   std::vector<ListenerHandle> entries;
   std::size_t holes = 0;
-  std::unordered_multimap<const void*, std::size_t> byKey;  // entry index of each listener
+  ListenerIndex byKey;  // entry index of each listener
 
   std::size_t size() const { return entries.size() - holes; }
 
   void Add(ListenerHandle listener) {
     signature = &listener->Signature();
-    byKey.emplace(listener->Key(), entries.size());
+    byKey.Insert(listener->Key(), entries.size());
     entries.push_back(std::move(listener));
   }
 
   // The last listener equal to `handler`, if there is one.
   void RemoveLast(const Listener& handler) {
-    const auto [from, to] = byKey.equal_range(handler.Key());
-    auto last = to;
-    for (auto at = from; at != to; ++at)
-      if (entries[at->second]->Equals(handler) && (last == to || at->second > last->second)) last = at;
-    if (last == to) return;
-    entries[last->second] = nullptr;
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t last = kNone;
+    byKey.ForEach(handler.Key(), [&](std::size_t at) {
+      if (entries[at]->Equals(handler) && (last == kNone || at > last)) last = at;
+    });
+    if (last == kNone) return;
+    entries[last] = nullptr;
     ++holes;
-    byKey.erase(last);
+    byKey.Erase(handler.Key(), last);
     if (holes > size()) CloseHoles();
   }
 
   void CloseHoles() {
     std::erase(entries, nullptr);
     holes = 0;
-    byKey.clear();
-    for (std::size_t i = 0; i < entries.size(); ++i) byKey.emplace(entries[i]->Key(), i);
+    byKey.Clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) byKey.Insert(entries[i]->Key(), i);
   }
 };
 using EventTable = std::map<std::string, ListenerList, std::less<>>;
