@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <span>
 #include <sstream>
 #include <string>
@@ -16,10 +17,21 @@ std::string ShortestText(float value);
 std::string ShortestText(double value);
 std::string ShortestText(long double value);
 
+// Integers operator<< writes as digits (not bool or the character types), which to_chars
+// writes alike without building a stream: names are numbered by the thousand as an army wakes.
+template <typename T>
+inline constexpr bool kWrittenAsDigits =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+    !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
+
 template <typename T>
 std::string ToText(const T& value) {
   if constexpr (std::is_floating_point_v<T>) {
     return ShortestText(value);
+  } else if constexpr (kWrittenAsDigits<T>) {
+    char digits[24];  // a 64-bit integer's 20 digits and its sign
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
   } else {
     std::ostringstream out;
     out << value;

@@ -1,5 +1,6 @@
 #include "platform/log/format.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,10 @@ TEST(FormatTest, PlacesArgumentsByNumber) {
       {Format("}}{{"), "}{"},
       {Format("{0}", std::string("owned")), "owned"},
       {Format("{0} {1}", -12, 4000000000u), "-12 4000000000"},
+      {Format("{0} {1} {2}", std::numeric_limits<long long>::min(), std::numeric_limits<unsigned long long>::max(),
+              short{-7}),
+       "-9223372036854775808 18446744073709551615 -7"},
+      {Format("{0}{1}{2}", true, false, static_cast<unsigned char>('u')), "10u"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
