@@ -80,8 +80,10 @@ void World::RunFixedSteps() {
 }
 
 // A component joins the per-frame lists only once it has started, so nothing reaches it
-// before its Start.
+// before its Start. One with none of those callbacks has nothing to wait for, and the walk of
+// the starts stays off it: a waking army's meshes and colliders are not read again.
 void World::Register(Component& component) {
+  if (component.callbacks_ == 0) component.started_ = true;
   if (component.started_) {
     AddToFrameLists(component);
   } else {
