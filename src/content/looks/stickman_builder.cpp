@@ -129,7 +129,7 @@ StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look, St
 
   engine::Animator& animator = visual.AddComponent<engine::Animator>();
   if (posing == StickmanBones::Drawn) {
-    animator.DrawFromPose(StickmanSkeleton());
+    animator.DrawFromPose(StickmanSkeleton(), bones);
     AttachParts(animator, bones);
   }
   animator.AddClip(StickmanIdleClip());

@@ -64,11 +64,21 @@ void Animator::Rebind() {
   if (skeleton_) ResolveSkeleton();
 }
 
-void Animator::DrawFromPose(std::shared_ptr<const Skeleton> skeleton) {
+void Animator::DrawFromPose(std::shared_ptr<const Skeleton> skeleton) { UsePose(std::move(skeleton), nullptr); }
+
+void Animator::DrawFromPose(std::shared_ptr<const Skeleton> skeleton, const std::vector<Transform*>& bones) {
+  UsePose(std::move(skeleton), &bones);
+}
+
+void Animator::UsePose(std::shared_ptr<const Skeleton> skeleton, const std::vector<Transform*>* bones) {
   if (!skeleton) throw std::invalid_argument("Animator " + name() + ": no skeleton given");
   std::shared_ptr<const Skeleton> previous = std::exchange(skeleton_, std::move(skeleton));
   try {
-    ResolveSkeleton();
+    if (bones) {
+      TakeBones(*bones);
+    } else {
+      ResolveSkeleton();
+    }
   } catch (...) {
     skeleton_ = std::move(previous);
     throw;
@@ -86,6 +96,19 @@ void Animator::ResolveSkeleton() {
   for (int i = 0; i < skeleton_->boneCount(); ++i) {
     Transform* bone = transform().Find(skeleton_->path(i));
     if (!bone) throw std::invalid_argument("Animator " + name() + " has no bone " + skeleton_->path(i));
+    skeletonBones_.emplace_back(bone->gameObject());
+  }
+}
+
+void Animator::TakeBones(const std::vector<Transform*>& bones) {
+  if (static_cast<int>(bones.size()) != skeleton_->boneCount()) {
+    throw std::invalid_argument("Animator " + name() + ": " + std::to_string(bones.size()) + " bones given for a skeleton of " +
+                                std::to_string(skeleton_->boneCount()));
+  }
+  skeletonBones_.clear();
+  for (const Transform* bone : bones) {
+    if (!bone || bone == &transform() || !bone->IsChildOf(transform()))
+      throw std::invalid_argument("Animator " + name() + ": a bone given is not below it");
     skeletonBones_.emplace_back(bone->gameObject());
   }
 }

@@ -60,6 +60,10 @@ class Animator final : public Component {
   // `skeleton`, whose rest values the bone objects must hold. Throws std::invalid_argument for
   // no skeleton or one whose bones are not all below the animator's object.
   void DrawFromPose(std::shared_ptr<const Skeleton> skeleton);
+  // As above, with the bone objects Skeleton::Build made, in the skeleton's order, so that none
+  // is looked up by its path: a pooled army's copies are built by the thousand. Also throws when
+  // their count is not the skeleton's or one is not below the animator's object.
+  void DrawFromPose(std::shared_ptr<const Skeleton> skeleton, const std::vector<Transform*>& bones);
   bool drawsFromPose() const { return skeleton_ != nullptr; }
   // Draws `part`, a mesh hanging below `bone`, where the pose puts that bone; the part keeps its
   // own place below the bone. Throws std::invalid_argument unless the animator draws from a
@@ -95,6 +99,9 @@ class Animator final : public Component {
   void RestoreRestPose();
   void Apply(const State& state) const;
   void ResolveSkeleton();
+  void TakeBones(const std::vector<Transform*>& bones);
+  // Null bones: looked up by path.
+  void UsePose(std::shared_ptr<const Skeleton> skeleton, const std::vector<Transform*>* bones);
 
   std::vector<Binding> bindings_;
   std::shared_ptr<const Skeleton> skeleton_;

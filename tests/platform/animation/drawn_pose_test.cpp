@@ -36,9 +36,10 @@ std::shared_ptr<const Skeleton> Bones() {
 }
 
 // A figure of those bones with a part on each and an item worn below the hand, built twice: one
-// posing its bones, one drawn from the shared pose.
+// posing its bones, one drawn from the shared pose (handed the bones it was built with, or
+// looking them up).
 struct Figure {
-  Figure(World& world, bool drawn, glm::vec3 at) {
+  Figure(World& world, bool drawn, glm::vec3 at, bool givenBones = false) {
     GameObject& root = world.CreateGameObject("Figure");
     root.transform().SetLocalPosition(at);
     root.transform().SetLocalRotation(AngleAxis(30, {0, 1, 0}));
@@ -58,7 +59,11 @@ struct Figure {
     parts.push_back(&blade.AddComponent<MeshRenderer>());
     animator = &model->AddComponent<Animator>();
     if (drawn) {
-      animator->DrawFromPose(Bones());
+      if (givenBones) {
+        animator->DrawFromPose(Bones(), bones);
+      } else {
+        animator->DrawFromPose(Bones());
+      }
       for (std::size_t i = 0; i < bones.size(); ++i) animator->Attach(*parts[i], *bones[i]);
       animator->Attach(*parts.back(), *bones[3]);
     }
@@ -101,15 +106,17 @@ TEST(DrawnPoseTest, PartsAreDrawnWhereAPosingFigureHasThem) {
     World world;
     Figure posing(world, false, {1, 0, 2});
     Figure drawn(world, true, {1, 0, 2});
-    for (Figure* figure : {&posing, &drawn}) figure->animator->speed = c.speed;
+    Figure given(world, true, {1, 0, 2}, true);
+    for (Figure* figure : {&posing, &drawn, &given}) figure->animator->speed = c.speed;
     for (int frame = 0; frame < c.framesInSwing; ++frame) world.Step(1.0f / 60);
     if (c.framesInStand > 0) {
-      for (Figure* figure : {&posing, &drawn}) figure->animator->Play("Stand");
+      for (Figure* figure : {&posing, &drawn, &given}) figure->animator->Play("Stand");
       for (int frame = 0; frame < c.framesInStand; ++frame) world.Step(1.0f / 60);
     }
     ASSERT_EQ(posing.animator->stateTime(), drawn.animator->stateTime());
     for (std::size_t i = 0; i < posing.parts.size(); ++i) {
       EXPECT_TRUE(SameMatrix(drawn.parts[i]->modelMatrix(), posing.parts[i]->modelMatrix())) << i;
+      EXPECT_TRUE(SameMatrix(given.parts[i]->modelMatrix(), posing.parts[i]->modelMatrix())) << "given bones, " << i;
     }
     EXPECT_EQ(drawn.leg->localRotation(), AngleAxis(10, kX)) << "the bones are not posed";
   }
@@ -138,6 +145,13 @@ TEST(DrawnPoseTest, WrongSkeletonsAndAttachmentsAreRefused) {
   EXPECT_THROW(drawn.animator->DrawFromPose(nullptr), std::invalid_argument);
   GameObject& bare = world.CreateGameObject("Bare");
   EXPECT_THROW(bare.AddComponent<Animator>().DrawFromPose(Bones()), std::invalid_argument) << "its bones are missing";
+  std::vector<Transform*> bones = Bones()->Build(*posing.model);
+  Animator& handed = world.CreateGameObject("Handed").AddComponent<Animator>();
+  EXPECT_THROW(handed.DrawFromPose(Bones(), bones), std::invalid_argument) << "bones below another object";
+  bones = Bones()->Build(handed.gameObject());
+  bones.pop_back();
+  EXPECT_THROW(handed.DrawFromPose(Bones(), bones), std::invalid_argument) << "one bone short";
+  EXPECT_FALSE(handed.drawsFromPose()) << "a refused skeleton is not taken";
   EXPECT_THROW(Skeleton({{"Rig", 0}}), std::invalid_argument) << "its own parent";
   EXPECT_THROW(Skeleton({{"Rig", -1}, {"Rig", -1}}), std::invalid_argument) << "named twice";
   EXPECT_THROW(Skeleton({{"", -1}}), std::invalid_argument);
