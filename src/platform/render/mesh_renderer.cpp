@@ -11,6 +11,10 @@ glm::mat4 MeshRenderer::modelMatrix() const {
   return PosedMatrix(transform(), attachment, posed) ? posed : transform().localToWorldMatrix();
 }
 
+void MeshRenderer::Prefetch() const {
+  __builtin_prefetch(transform().parent());
+}
+
 void MeshRenderer::OnEnable() { world().system<Renderer>().meshes_.Add(*this); }
 
 void MeshRenderer::OnDisable() { world().system<Renderer>().meshes_.Remove(*this); }
