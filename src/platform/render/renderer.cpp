@@ -73,7 +73,7 @@ void Renderer::Collect(const Camera& camera) {
   const std::vector<MeshRenderer*>& meshes = meshes_.items();
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     // In stages, each reading only what the last one fetched: the renderer, its transform,
-    // then what that points at.
+    // then its parent and its figure's transform.
     if (i + 3 * kPrefetchStep < meshes.size()) __builtin_prefetch(meshes[i + 3 * kPrefetchStep]);
     if (i + 2 * kPrefetchStep < meshes.size()) __builtin_prefetch(&meshes[i + 2 * kPrefetchStep]->transform());
     if (i + kPrefetchStep < meshes.size()) meshes[i + kPrefetchStep]->Prefetch();
