@@ -196,6 +196,50 @@ TEST_F(SceneRenderTest, EachMeshKindIsOneDrawCallAndEachEffectKindOneMore) {
   EXPECT_EQ(renderer_.drawCalls(), 7 + 4);
 }
 
+// Thousands of small copies of one shape, more than one flush's worth, each in its own colour:
+// every copy shows its own, whichever batch, left-over run or flush it is drawn in.
+TEST_F(SceneRenderTest, EveryCopyOfAShapeShowsWhereItIsInItsOwnColour) {
+  // Seven colours told apart by which channels are lit, whatever the light does to them.
+  const auto channels = [](glm::u8vec4 pixel) {
+    const int top = std::max({pixel.r, pixel.g, pixel.b});
+    if (top < 40) return 0;
+    return (pixel.r * 2 > top ? 1 : 0) | (pixel.g * 2 > top ? 2 : 0) | (pixel.b * 2 > top ? 4 : 0);
+  };
+  constexpr int kColumns = 90;
+  constexpr int kRows = 100;
+  constexpr glm::vec3 kEye{0, 500, 0};
+  constexpr float kDistance = 40;
+  camera_->transform().SetPosition(kEye);
+  camera_->transform().SetRotation(LookRotation({0, 0, 1}));
+  camera_->backgroundColor = glm::vec4(0, 0, 0, 1);
+  ui_.quads.clear();
+
+  for (const Mesh mesh : {Mesh::Box, Mesh::Sphere}) {
+    SCOPED_TRACE(::testing::Message() << "mesh " << static_cast<int>(mesh));
+    std::vector<GameObject*> copies;
+    std::vector<glm::vec3> centres;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+      const float column = static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f;
+      const float row = static_cast<float>(i / kColumns) - (kRows - 1) / 2.0f;
+      const glm::vec3 centre = kEye + glm::vec3(column * 0.25f, row * 0.4f, kDistance);
+      const int bits = i % 7 + 1;
+      const glm::vec4 color(bits & 1, (bits >> 1) & 1, bits >> 2, 1);
+      copies.push_back(&AddMesh(world_, mesh, centre, glm::vec3(0.15f), color));
+      centres.push_back(centre);
+    }
+    const PixelImage image = DrawAndRead();
+    int wrong = 0;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+      const glm::ivec2 pixel = PixelOf(centres[i]);
+      const int got = channels(image.Pixel(pixel.x, pixel.y));
+      if (got != i % 7 + 1 && ++wrong <= 5) ADD_FAILURE() << "copy " << i << " shows colour " << got;
+    }
+    EXPECT_EQ(wrong, 0);
+    for (GameObject* copy : copies) world_.Destroy(*copy);
+    world_.Step(1.0f / 60);
+  }
+}
+
 TEST_F(SceneRenderTest, SteadyFramesAllocateNothing) {
   sparks_->lifetime = 0.5f;  // as many die as are born, once the first have lived
   for (int frame = 0; frame < 60; ++frame) world_.Step(1.0f / 60);

@@ -28,6 +28,8 @@ class MeshRenderer final : public Component {
 
   // Where it is drawn this frame: where its attachment's pose puts it, else its world matrix.
   glm::mat4 modelMatrix() const;
+  // Starts loading what modelMatrix reads first, for a walk over many renderers.
+  void Prefetch() const;
 
   void OnEnable() override;
   void OnDisable() override;

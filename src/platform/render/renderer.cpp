@@ -19,6 +19,10 @@ namespace {
 // The disc reaches a little past the footprint, where its soft edge has faded.
 constexpr float kShadowSpread = 1.25f;
 
+// How many renderers ahead each stage of fetching runs: each renderer is far from the last in
+// memory, and its matrix waits on a chain of loads.
+constexpr std::size_t kPrefetchStep = 4;
+
 }  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {
@@ -66,7 +70,14 @@ void Renderer::Draw() {
 }
 
 void Renderer::Collect(const Camera& camera) {
-  for (const MeshRenderer* renderer : meshes_.items()) {
+  const std::vector<MeshRenderer*>& meshes = meshes_.items();
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    // In stages, each reading only what the last one fetched: the renderer, its transform,
+    // then its parent and its figure's transform.
+    if (i + 3 * kPrefetchStep < meshes.size()) __builtin_prefetch(meshes[i + 3 * kPrefetchStep]);
+    if (i + 2 * kPrefetchStep < meshes.size()) __builtin_prefetch(&meshes[i + 2 * kPrefetchStep]->transform());
+    if (i + kPrefetchStep < meshes.size()) meshes[i + kPrefetchStep]->Prefetch();
+    const MeshRenderer* renderer = meshes[i];
     const glm::mat4 model = renderer->modelMatrix();
     batches_.meshes[static_cast<int>(renderer->mesh)].push_back({model, renderer->color});
     if (renderer->castsShadow) AddShadow(*renderer, model);

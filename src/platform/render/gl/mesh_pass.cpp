@@ -15,8 +15,11 @@ namespace {
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 2) in mat4 model;  // per copy, locations 2 to 5
-layout(location = 6) in vec4 color;  // per copy
+layout(location = 2) in float copyInBatch;  // which of the batch's copies this corner is of
+// Per copy five texels: the model matrix's columns, then the colour.
+uniform samplerBuffer copies;
+uniform int firstCopy;
+uniform int copiesPerBatch;
 uniform mat4 viewProjection;
 uniform vec3 eye;
 uniform vec3 toLight;
@@ -26,6 +29,10 @@ SHADING out vec3 litColor;
 // Lit at the corners: the parts are a few dozen pixels across, and a software renderer's
 // threads pay for every fragment's work.
 void main() {
+  int copy = (firstCopy + gl_InstanceID * copiesPerBatch + int(copyInBatch)) * 5;
+  mat4 model = mat4(texelFetch(copies, copy), texelFetch(copies, copy + 1), texelFetch(copies, copy + 2),
+                    texelFetch(copies, copy + 3));
+  vec4 color = texelFetch(copies, copy + 4);
   mat3 m = mat3(model);
   // The cofactor matrix turns normals correctly under non-uniform scale, without an inverse.
   mat3 normals = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
@@ -61,6 +68,19 @@ std::string WithShading(const char* source, bool flat) {
 
 constexpr int kTrianglesPerFlush = 49152;
 
+// A software renderer pays a fixed setup for every instance it draws, more than a small
+// shape's own corners cost, so each instance is a batch of copies of the shape, each corner
+// telling which copy it belongs to, filled up to about this many corners.
+constexpr int kCornersPerBatch = 512;
+constexpr int kTexelsPerCopy = sizeof(MeshInstance) / sizeof(glm::vec4);
+static_assert(kTexelsPerCopy == 5, "the vertex shader reads a copy as five texels");
+
+struct BatchVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+  float copy;
+};
+
 }  // namespace
 
 MeshPass::Shading::Shading(bool flat)
@@ -69,48 +89,53 @@ MeshPass::Shading::Shading(bool flat)
       eye(program.Uniform("eye")),
       toLight(program.Uniform("toLight")),
       lightColor(program.Uniform("lightColor")),
-      ambient(program.Uniform("ambient")) {}
+      ambient(program.Uniform("ambient")),
+      firstCopy(program.Uniform("firstCopy")),
+      copiesPerBatch(program.Uniform("copiesPerBatch")) {
+  program.Use();
+  Program::Set(program.Uniform("copies"), kCopiesUnit);
+}
 
 MeshPass::MeshPass() : shadings_{Shading(false), Shading(true)} {
+  std::vector<BatchVertex> vertices;
+  std::vector<std::uint16_t> indices;
   for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
     const MeshGeometry geometry =
         BuildMeshGeometry(static_cast<Mesh>(shape / kMeshDetailCount), static_cast<MeshDetail>(shape % kMeshDetailCount));
     GpuMesh& mesh = meshes_[shape / kMeshDetailCount][shape % kMeshDetailCount];
+    const int corners = static_cast<int>(geometry.vertices.size());
     mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
+    mesh.copiesPerBatch = std::max(kCornersPerBatch / corners, 1);
     mesh.flat = geometry.flat;
 
+    vertices.clear();
+    indices.clear();
+    for (int copy = 0; copy < mesh.copiesPerBatch; ++copy) {
+      for (const MeshVertex& vertex : geometry.vertices) {
+        vertices.push_back({vertex.position, vertex.normal, static_cast<float>(copy)});
+      }
+      for (const std::uint16_t index : geometry.indices) {
+        indices.push_back(static_cast<std::uint16_t>(index + copy * corners));
+      }
+    }
     glBindVertexArray(mesh.vertexArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
-                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, copy)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
-                 geometry.indices.data(), GL_STATIC_DRAW);
-
-    glBindBuffer(GL_ARRAY_BUFFER, copies_.id());
-    for (int location = 2; location <= 6; ++location) {
-      glEnableVertexAttribArray(location);
-      glVertexAttribDivisor(location, 1);
-    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
   }
   glBindVertexArray(0);
-}
-
-void MeshPass::PointCopiesAt(int first) {
-  const auto at = [first](std::size_t offset) {
-    return reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(MeshInstance) + offset);
-  };
-  for (int column = 0; column < 4; ++column) {
-    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          at(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
-  }
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), at(offsetof(MeshInstance, color)));
 }
 
 int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& light,
@@ -144,7 +169,11 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
   glFrontFace(GL_CW);
 
   copies_.Upload(std::span<const MeshInstance>(ordered_.data(), total));
-  glBindBuffer(GL_ARRAY_BUFFER, copies_.id());
+  // Attached again after the upload, which gave the buffer fresh storage.
+  glActiveTexture(GL_TEXTURE0 + kCopiesUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, copiesTexture_.id());
+  glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, copies_.id());
+  glActiveTexture(GL_TEXTURE0);
   int calls = 0;
   for (const bool flat : {false, true}) {
     const Shading& shading = shadings_[flat ? 1 : 0];
@@ -157,7 +186,7 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
     for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
       const Group group = groups_[shape / kMeshDetailCount][shape % kMeshDetailCount];
       const GpuMesh& mesh = meshes_[shape / kMeshDetailCount][shape % kMeshDetailCount];
-      if (mesh.flat == flat) calls += DrawGroup(mesh, group);
+      if (mesh.flat == flat) calls += DrawGroup(shading, mesh, group);
     }
   }
   glBindVertexArray(0);
@@ -165,18 +194,31 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
   return calls;
 }
 
-int MeshPass::DrawGroup(const GpuMesh& mesh, Group group) {
+int MeshPass::DrawGroup(const Shading& shading, const GpuMesh& mesh, Group group) {
+  if (group.count == 0) return 0;
   int calls = 0;
   glBindVertexArray(mesh.vertexArray.id());
-  const int perDraw = std::max(kTrianglesPerFlush / (mesh.indexCount / 3), 1);
-  for (int done = 0; done < group.count; done += perDraw) {
-    PointCopiesAt(group.first + done);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, std::min(perDraw, group.count - done));
+  Program::Set(shading.copiesPerBatch, mesh.copiesPerBatch);
+  const int perFlush = std::max(kTrianglesPerFlush / (mesh.indexCount / 3), 1);
+  for (int done = 0; done < group.count; done += perFlush) {
+    const int copies = std::min(perFlush, group.count - done);
+    const int batches = copies / mesh.copiesPerBatch;
+    const int rest = copies % mesh.copiesPerBatch;
+    Program::Set(shading.firstCopy, group.first + done);
+    if (batches > 0) {
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount * mesh.copiesPerBatch, GL_UNSIGNED_SHORT, nullptr, batches);
+      ++calls;
+    }
+    // The last few copies are the first corners of one batch.
+    if (rest > 0) {
+      Program::Set(shading.firstCopy, group.first + done + batches * mesh.copiesPerBatch);
+      glDrawElements(GL_TRIANGLES, mesh.indexCount * rest, GL_UNSIGNED_SHORT, nullptr);
+      ++calls;
+    }
     // A software renderer bins what it is given and rasterises it on its threads only when
     // flushed: a flush every some ten thousand triangles lets them draw while the rest is binned,
     // and each flush wakes them all, so not more often.
     glFlush();
-    ++calls;
   }
   return calls;
 }

@@ -12,8 +12,10 @@
 
 namespace engine::gl {
 
-// The built-in meshes, uploaded once at each detail; each shape and detail is drawn with one
-// instanced call for all its copies, each copy at the detail its size on screen needs.
+// The built-in meshes, uploaded once at each detail as batches of several copies of the shape;
+// each shape and detail is drawn with an instanced call of whole batches and one of the copies
+// left over, each copy at the detail its size on screen needs. The vertex shader reads the
+// copies' placements and colours from a buffer texture.
 class MeshPass {
  public:
   MeshPass();
@@ -27,7 +29,8 @@ class MeshPass {
     VertexArray vertexArray;
     Buffer vertices;
     Buffer indices;
-    GLsizei indexCount = 0;
+    GLsizei indexCount = 0;  // of one copy
+    int copiesPerBatch = 1;  // copies of the shape, one after another, in the buffers
     bool flat = false;
   };
   // Where one shape and detail's copies lie in ordered_.
@@ -45,11 +48,14 @@ class MeshPass {
     GLint toLight;
     GLint lightColor;
     GLint ambient;
+    GLint firstCopy;
+    GLint copiesPerBatch;
   };
 
-  // Points the bound vertex array's per-copy attributes at copies_ from copy `first` on.
-  static void PointCopiesAt(int first);
-  int DrawGroup(const GpuMesh& mesh, Group group);
+  // The texture unit the vertex shader reads the copies from.
+  static constexpr int kCopiesUnit = 1;
+
+  int DrawGroup(const Shading& shading, const GpuMesh& mesh, Group group);
 
   std::array<Shading, 2> shadings_;
   std::array<std::array<GpuMesh, kMeshDetailCount>, kMeshCount> meshes_;
@@ -57,6 +63,7 @@ class MeshPass {
   std::vector<MeshInstance> ordered_;
   std::array<std::array<Group, kMeshDetailCount>, kMeshCount> groups_{};
   StreamBuffer copies_;
+  Texture copiesTexture_;  // copies_ seen by the vertex shader
 };
 
 }  // namespace engine::gl
