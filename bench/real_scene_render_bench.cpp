@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "bench/real_army.h"
+#include "platform/render/renderer.h"
 #include "platform/render/window.h"
 
 namespace {
@@ -43,7 +44,7 @@ void BM_DrawRealScene(benchmark::State& state) {
   game.March();
   for (auto _ : state) {
     game.world().Step(kFrame);
-    window->Present();
+    game.world().system<engine::Renderer>().Present();
   }
   if (!game.StillMarching(soldiers)) state.SkipWithError("the army stopped marching: the figures are not of a march");
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

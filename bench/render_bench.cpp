@@ -83,12 +83,12 @@ void BM_DrawArmy(benchmark::State& state) {
   BuildArmy(world, static_cast<int>(state.range(0)));
   for (int frame = 0; frame < 5; ++frame) {
     world.Step(kFrame);
-    window->Present();
+    world.system<engine::Renderer>().Present();
   }
 
   for (auto _ : state) {
     world.Step(kFrame);
-    window->Present();
+    world.system<engine::Renderer>().Present();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["meshes"] = static_cast<double>(state.range(0) * std::size(kFigure));

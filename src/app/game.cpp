@@ -131,7 +131,7 @@ void Game::RunFrame() {
     levelsChecked_ = true;
   }
   if (recorder_) recorder_->AfterFrame(world_.system<engine::Renderer>(), world_.time().frameCount());
-  if (window_) window_->Present();
+  if (window_) world_.system<engine::Renderer>().Present();
 }
 
 void Game::Quit() {

@@ -63,7 +63,7 @@ class LevelRenderTest : public test::MainSceneTest {
   engine::PixelImage Draw(int frames, const std::string& name) {
     for (int frame = 0; frame < frames; ++frame) {
       Step();
-      window_->Present();
+      world.system<engine::Renderer>().Present();
     }
     std::optional<engine::PixelImage> captured = world.system<engine::Renderer>().CaptureWindow();
     EXPECT_TRUE(captured);

@@ -103,7 +103,7 @@ class LooksRenderTest : public engine::TempFolderTest {
   engine::PixelImage DrawAndRead(int frames, const char* keepVariable = "TT_LOOKS_SHOWCASE_PNG") {
     for (int frame = 0; frame < frames; ++frame) {
       world_.Step(1.0f / 60);
-      window_->Present();
+      renderer_.Present();
     }
     const std::optional<engine::PixelImage> captured = renderer_.CaptureWindow();
     EXPECT_TRUE(captured);

@@ -105,7 +105,7 @@ class SceneRenderTest : public TempFolderTest {
   PixelImage DrawAndRead() {
     for (int frame = 0; frame < 3; ++frame) {
       world_.Step(1.0f / 60);
-      window_->Present();
+      renderer_.Present();
     }
     const std::optional<PixelImage> captured = renderer_.CaptureWindow();
     EXPECT_TRUE(captured);
@@ -242,12 +242,16 @@ TEST_F(SceneRenderTest, EveryCopyOfAShapeShowsWhereItIsInItsOwnColour) {
 
 TEST_F(SceneRenderTest, SteadyFramesAllocateNothing) {
   sparks_->lifetime = 0.5f;  // as many die as are born, once the first have lived
-  for (int frame = 0; frame < 60; ++frame) world_.Step(1.0f / 60);
+  // Whole frames, shown too: each of the renderer's two gathered frames takes its size.
+  for (int frame = 0; frame < 60; ++frame) {
+    world_.Step(1.0f / 60);
+    renderer_.Present();
+  }
 
   const long before = testing::AllocationCount();
   for (int frame = 0; frame < 60; ++frame) {
     world_.Step(1.0f / 60);
-    window_->Present();
+    renderer_.Present();
   }
   EXPECT_EQ(testing::AllocationCount() - before, 0);
 }

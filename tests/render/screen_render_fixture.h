@@ -41,7 +41,7 @@ class ScreenRenderTest : public MainSceneTest, public testing::WithParamInterfac
   engine::PixelImage Draw(double seconds) {
     for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
       Step();
-      window_->Present();
+      world.system<engine::Renderer>().Present();
     }
     std::optional<engine::PixelImage> captured = world.system<engine::Renderer>().CaptureWindow();
     EXPECT_TRUE(captured);

@@ -57,7 +57,7 @@ TEST(UiRenderTest, CanvasesReachTheWindowThroughTheRenderer) {
   for (int frame = 0; frame < 3; ++frame) {
     window.PumpEvents(world);
     world.Step(1.0f / 60);
-    window.Present();
+    renderer.Present();
   }
   const std::optional<PixelImage> shot = renderer.CaptureWindow();
   ASSERT_TRUE(shot);
@@ -90,7 +90,7 @@ TEST(UiRenderTest, AnImageShowsAShippedPictureWithItsColoursOverWhatIsBehind) {
   object.AddComponent<Image>().SetPicture("BaseballCapIcon");
   for (int frame = 0; frame < 3; ++frame) {
     world.Step(1.0f / 60);
-    window.Present();
+    renderer.Present();
   }
   const std::optional<PixelImage> shot = renderer.CaptureWindow();
   ASSERT_TRUE(shot);

@@ -26,50 +26,114 @@ constexpr std::size_t kPrefetchStep = 4;
 }  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {
-  hook_ = world_.hooks().Add(FramePhase::Draw, [this] { Draw(); });
+  hook_ = world_.hooks().Add(FramePhase::Draw, [this] { Gather(); });
 }
 
-Renderer::~Renderer() { world_.hooks().Remove(hook_); }
+Renderer::~Renderer() {
+  world_.hooks().Remove(hook_);
+  if (!thread_) return;
+  // The GL objects go in their context, which then is current nowhere, for the window to close.
+  thread_->Run([this] {
+    gpu_.reset();
+    window_->ReleaseContext();
+  });
+}
 
 void Renderer::AttachWindow(Window& window) {
   world_.system<Screen>().SetSize(window.drawableSize());
-  gpu_ = std::make_unique<gl::GpuRenderer>();
+  window.ReleaseContext();
+  window_ = &window;
+  thread_ = std::make_unique<HandoffWorker>();
+  try {
+    thread_->Run([this] {
+      window_->MakeCurrent();
+      gpu_ = std::make_unique<gl::GpuRenderer>();
+    });
+  } catch (...) {
+    thread_.reset();
+    window_ = nullptr;
+    throw;
+  }
+}
+
+gl::FrameInputs Renderer::GatheredFrame::inputs() const {
+  return {.windowSize = windowSize,
+          .sceneSize = sceneSize,
+          .view = view,
+          .background = background,
+          .light = &light,
+          .batches = &batches,
+          .ui = hasUi ? &ui : nullptr};
 }
 
 void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
 
-std::optional<PixelImage> Renderer::CaptureWindow() {
-  if (!gpu_) return std::nullopt;
-  Draw();
-  return gpu_->ReadWindow(world_.system<Screen>().size());
+void Renderer::Present() {
+  if (!thread_) return;
+  const int frame = gathering_;
+  const bool draw = gathered_;
+  gathering_ ^= 1;
+  gathered_ = false;
+  thread_->Post([this, frame, draw] {
+    if (draw) drawCalls_ = gpu_->DrawFrame(frames_[frame].inputs());
+    window_->Present();
+  });
 }
 
-void Renderer::Draw() {
-  if (!gpu_) return;
-  batches_.Clear();
+int Renderer::drawCalls() {
+  if (thread_) thread_->Wait();
+  return drawCalls_;
+}
+
+std::optional<PixelImage> Renderer::CaptureWindow() {
+  if (!thread_) return std::nullopt;
+  Gather();
+  std::optional<PixelImage> image;
+  const GatheredFrame& frame = frames_[gathering_];
+  thread_->Run([this, &frame, &image] {
+    drawCalls_ = gpu_->DrawFrame(frame.inputs());
+    image = gpu_->ReadWindow(frame.windowSize);
+  });
+  return image;
+}
+
+void Renderer::Gather() {
+  if (!thread_) return;
+  GatheredFrame& frame = frames_[gathering_];
+  frame.batches.Clear();
   const Camera* camera = Camera::main();
   if (camera && &camera->world() != &world_) camera = nullptr;
 
   const glm::ivec2 windowSize = world_.system<Screen>().size();
-  gl::FrameInputs frame{
-      .windowSize = windowSize,
-      .sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(windowSize) * renderScale_)), glm::ivec2(1)),
-      .view = std::nullopt,
-      .background = glm::vec4(0),
-      .light = &light,
-      .batches = &batches_,
-      .ui = ui_,
-  };
+  frame.windowSize = windowSize;
+  frame.sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(windowSize) * renderScale_)), glm::ivec2(1));
+  frame.view.reset();
+  frame.background = glm::vec4(0);
+  frame.light = light;
+  GatherUi(frame);
   if (camera) {
-    Collect(*camera);
+    Collect(*camera, frame.batches);
     const Transform& eye = camera->transform();
     frame.view = SceneView{camera->projectionMatrix() * camera->viewMatrix(), eye.position(), eye.right(), eye.up()};
     frame.background = camera->backgroundColor;
   }
-  drawCalls_ = gpu_->DrawFrame(frame);
+  gathered_ = true;
 }
 
-void Renderer::Collect(const Camera& camera) {
+void Renderer::GatherUi(GatheredFrame& frame) {
+  frame.hasUi = ui_ != nullptr;
+  if (!ui_) return;
+  frame.ui.quads.assign(ui_->quads.begin(), ui_->quads.end());
+  frame.ui.atlas = ui_->atlas ? &atlas_ : nullptr;
+  const UiAtlas* source = ui_->atlas;
+  if (!source || (source == atlasSource_ && source->version == atlas_.version)) return;
+  // The other frame may be drawing from the copy.
+  thread_->Wait();
+  atlas_ = *source;
+  atlasSource_ = source;
+}
+
+void Renderer::Collect(const Camera& camera, FrameBatches& batches) {
   const std::vector<MeshRenderer*>& meshes = meshes_.items();
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     // In stages, each reading only what the last one fetched: the renderer, its transform,
@@ -79,21 +143,21 @@ void Renderer::Collect(const Camera& camera) {
     if (i + kPrefetchStep < meshes.size()) meshes[i + kPrefetchStep]->Prefetch();
     const MeshRenderer* renderer = meshes[i];
     const glm::mat4 model = renderer->modelMatrix();
-    batches_.meshes[static_cast<int>(renderer->mesh)].push_back({model, renderer->color});
-    if (renderer->castsShadow) AddShadow(*renderer, model);
+    batches.meshes[static_cast<int>(renderer->mesh)].push_back({model, renderer->color});
+    if (renderer->castsShadow) AddShadow(*renderer, model, batches);
   }
   const glm::vec3 eye = camera.transform().position();
   for (const LineRenderer* line : lines_.items()) {
-    AppendLineRibbon(line->points, line->width, line->colorGradient, eye, batches_.lines);
+    AppendLineRibbon(line->points, line->width, line->colorGradient, eye, batches.lines);
   }
   for (const ParticleSystem* system : particles_.items()) {
     for (const Particle& particle : system->particles()) {
-      batches_.particles.push_back({particle.position, system->SizeAt(particle), system->ColorAt(particle)});
+      batches.particles.push_back({particle.position, system->SizeAt(particle), system->ColorAt(particle)});
     }
   }
 }
 
-void Renderer::AddShadow(const MeshRenderer& renderer, const glm::mat4& model) {
+void Renderer::AddShadow(const MeshRenderer& renderer, const glm::mat4& model, FrameBatches& batches) {
   const float height = model[3].y;
   const float opacity = shadowOpacity * std::clamp(1 - height / shadowFadeHeight, 0.0f, 1.0f);
   if (opacity <= 0) return;
@@ -101,7 +165,7 @@ void Renderer::AddShadow(const MeshRenderer& renderer, const glm::mat4& model) {
   const glm::vec3 half = MeshHalfExtents(renderer.mesh);
   const glm::vec3 extent = glm::abs(glm::vec3(model[0])) * half.x + glm::abs(glm::vec3(model[1])) * half.y +
                            glm::abs(glm::vec3(model[2])) * half.z;
-  batches_.shadows.push_back({glm::vec4(model[3].x, model[3].z, std::max(extent.x, extent.z) * kShadowSpread, opacity)});
+  batches.shadows.push_back({glm::vec4(model[3].x, model[3].z, std::max(extent.x, extent.z) * kShadowSpread, opacity)});
 }
 
 }  // namespace engine

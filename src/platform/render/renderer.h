@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "platform/render/pixel_image.h"
 #include "platform/render/light.h"
 #include "platform/render/render_list.h"
+#include "platform/threading/handoff_worker.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ class ParticleSystem;
 class Window;
 namespace gl {
 class GpuRenderer;
+struct FrameInputs;
 }
 
 // Draws the world (world.system<Renderer>()) in the draw phase of every frame once a window is
@@ -32,6 +35,11 @@ class GpuRenderer;
 // draw list goes on top at full size. Round meshes a few dozen pixels across are drawn with
 // fewer sides (MeshDetailChooser). Without a main camera the window is cleared to black under
 // the interface.
+//
+// With a window, a thread of the renderer's own holds the GL context and makes every GL call:
+// the draw phase only gathers what to draw, and Present hands it over, so the GL work of one
+// frame runs while the next one steps. Two sets of gathered frames take turns, cleared and
+// never freed.
 class Renderer final : public WorldSystem {
  public:
   static constexpr float kMinRenderScale = 0.25f;
@@ -41,9 +49,14 @@ class Renderer final : public WorldSystem {
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer() override;
 
-  // Makes the GL resources in the window's context and draws into it from now on. The window
-  // must outlive this renderer. Throws std::runtime_error when a shader does not build.
+  // Takes the window's GL context from the calling thread to the renderer's own, makes the GL
+  // resources there and draws into the window from now on. The window must outlive this
+  // renderer. Throws std::runtime_error when a shader does not build.
   void AttachWindow(Window& window);
+  // Draws what the last draw phase gathered and shows it, on the renderer's thread; returns
+  // once the frame before has been shown. Call once a frame after stepping the world, instead
+  // of the window's Present. Nothing without a window.
+  void Present();
   bool hasWindow() const { return gpu_ != nullptr; }
 
   float renderScale() const { return renderScale_; }
@@ -63,28 +76,51 @@ class Renderer final : public WorldSystem {
   std::optional<PixelImage> CaptureWindow();
   // GL draw calls of the last frame drawn: one per mesh kind and detail in use (one more for
   // each further 49,152 triangles of a kind), plus one each for shadows, lines, particles and
-  // the interface when there are any.
-  int drawCalls() const { return drawCalls_; }
+  // the interface when there are any. Waits for that frame to be drawn.
+  int drawCalls();
 
  private:
   friend class MeshRenderer;
   friend class LineRenderer;
   friend class ParticleSystem;
 
-  void Draw();
-  void Collect(const Camera& camera);
-  void AddShadow(const MeshRenderer& renderer, const glm::mat4& model);
+  // One frame as gathered on the main thread, read by the renderer's thread.
+  struct GatheredFrame {
+    glm::ivec2 windowSize{1};
+    glm::ivec2 sceneSize{1};
+    std::optional<SceneView> view;  // none without a main camera
+    glm::vec4 background{0};
+    Light light;
+    FrameBatches batches;
+    bool hasUi = false;
+    UiDrawList ui;
+
+    gl::FrameInputs inputs() const;
+  };
+
+  void Gather();
+  void GatherUi(GatheredFrame& frame);
+  void Collect(const Camera& camera, FrameBatches& batches);
+  void AddShadow(const MeshRenderer& renderer, const glm::mat4& model, FrameBatches& batches);
 
   World& world_;
   HookId hook_;
-  std::unique_ptr<gl::GpuRenderer> gpu_;
+  Window* window_ = nullptr;
+  std::unique_ptr<gl::GpuRenderer> gpu_;  // made, used and freed on thread_ only
   float renderScale_ = 1;
   const UiDrawList* ui_ = nullptr;
-  int drawCalls_ = 0;
+  int drawCalls_ = 0;  // written on thread_
   RenderList<MeshRenderer> meshes_;
   RenderList<LineRenderer> lines_;
   RenderList<ParticleSystem> particles_;
-  FrameBatches batches_;
+  std::array<GatheredFrame, 2> frames_;
+  int gathering_ = 0;     // the one of frames_ the main thread fills; thread_ may read the other
+  bool gathered_ = false;  // since the last Present
+  // The interface's pixels, copied only when they change and only while thread_ is idle, so
+  // that both frames point at the same atlas and it is uploaded again only then.
+  UiAtlas atlas_;
+  const UiAtlas* atlasSource_ = nullptr;
+  std::unique_ptr<HandoffWorker> thread_;  // with a window only
 };
 
 }  // namespace engine

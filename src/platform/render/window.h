@@ -21,9 +21,10 @@ struct WindowSettings {
 };
 
 // The game's resizable SDL window with its OpenGL 3.3 core context, current on the thread that
-// made it until handed to another (ReleaseContext there, then MakeCurrent on the new one); the
-// thread that draws also pumps the events. Anything holding GL objects must be gone before the
-// window is. One at a time per process.
+// made it until handed to another (ReleaseContext there, then MakeCurrent on the new one). The
+// main thread pumps the events; Present belongs to the thread holding the context (the
+// renderer's). Anything holding GL objects must be gone before the window is. One at a time
+// per process.
 class Window {
  public:
   // Throws std::runtime_error when SDL or the GL context cannot start.
@@ -42,7 +43,7 @@ class Window {
   // closeRequested, and the pointer, keys and text go to the world's input. Call once per
   // frame, before stepping the world.
   void PumpEvents(World& world);
-  // Shows what was drawn this frame. The first one logs "First frame presented" at debug level,
+  // Shows what was drawn this frame; on the thread holding the context. The first one logs "First frame presented" at debug level,
   // the moment a player first sees the game (tools/boot_time.sh waits for it).
   void Present();
 
