@@ -7,8 +7,9 @@ namespace engine {
 // Bullet's dynamics world, made to carry crowds of kinematic bodies that code moves at every
 // step. Bullet itself visits every kinematic body at every step for its velocity and bounds;
 // here a kinematic body's bounds follow it as it is moved (MoveKinematic), and its velocity is
-// worked out only where a contact or a joint of the step needs it, or when asked for. Removing
-// a body costs the same however many the world holds. Each body's second user index holds its
+// worked out only where a contact or a joint of the step needs it, or when asked for. Kinematic
+// bodies are kept out of the world's list of objects, which only the island passes walk: they
+// never join an island. Removing a body costs the same however many the world holds. Each body's second user index holds its
 // place among the world's dynamic bodies, the third the step its last move was for.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
@@ -32,6 +33,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void solveConstraints(btContactSolverInfo& solverInfo) override;
 
  private:
+  void AddKinematic(btRigidBody& body, int group, int mask);
   void Track(btRigidBody& body);
   void GiveVelocity(btRigidBody& body) const;
 
