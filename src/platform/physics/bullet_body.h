@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "platform/physics/compound_bounds.h"
+
 namespace engine {
 
 class Collider;
@@ -88,6 +90,9 @@ class BulletBody {
   bool appliedUseGravity_ = true;
   bool appliedFreeze_ = false;
   float appliedMass_ = 0;
+  // A kinematic compound's moves go to the broadphase straight from these.
+  CompoundBounds bounds_;
+  btBroadphaseProxy* proxy_ = nullptr;  // while in the world
 
   btCompoundShape shape_{false};  // few children: no tree
   btRigidBody rigid_;

@@ -97,7 +97,14 @@ void DynamicsWorld::MoveKinematic(btRigidBody& body, const btTransform& pose) {
     body.setUserIndex3(step_);
   }
   body.setWorldTransform(pose);
-  updateSingleAabb(&body);
+}
+
+void DynamicsWorld::MoveBounds(btBroadphaseProxy& proxy, btVector3 aabbMin, btVector3 aabbMax) {
+  // The contacts Bullet keeps reach this far beyond the shapes.
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  aabbMin -= threshold;
+  aabbMax += threshold;
+  getBroadphase()->setAabb(&proxy, aabbMin, aabbMax, getDispatcher());
 }
 
 void DynamicsWorld::KinematicVelocity(const btRigidBody& body, btVector3& linear, btVector3& angular) const {

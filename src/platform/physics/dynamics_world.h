@@ -22,8 +22,11 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Only the dynamic bodies that are awake: the others' bounds are kept as they move.
   void updateAabbs() override;
 
-  // Puts a kinematic body in the world at `pose`, for the coming step.
+  // Puts a kinematic body in the world at `pose`, for the coming step; its bounds follow with
+  // updateSingleAabb, or with MoveBounds from what its shape gives at the pose.
   void MoveKinematic(btRigidBody& body, const btTransform& pose);
+  // As updateSingleAabb does for a static or kinematic body, from its shape's bounds.
+  void MoveBounds(btBroadphaseProxy& proxy, btVector3 aabbMin, btVector3 aabbMax);
   // Units and radians per second: the body's move over the last step, or, once it has been moved
   // again, that move over a step. Zero if it stood still in the last step.
   void KinematicVelocity(const btRigidBody& body, btVector3& linear, btVector3& angular) const;
