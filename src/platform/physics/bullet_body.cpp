@@ -172,9 +172,11 @@ bool BulletBody::MotionSettingsChanged() const {
          rigidbody_->freezeRotation != appliedFreeze_;
 }
 
-bool BulletBody::NeedsRebuild(glm::vec3 worldScale) const {
-  if (worldScale != builtScale_ || (rigidbody_ && rigidbody_->isKinematic != kinematic_)) return true;
-  if (inWorld_ && (object_.layer() != builtLayer_ || WantedMask() != builtMask_)) return true;
+bool BulletBody::NeedsRebuild(glm::vec3 worldScale, bool settingsWritten) const {
+  if (worldScale != builtScale_ || (inWorld_ && object_.layer() != builtLayer_)) return true;
+  if (!settingsWritten) return false;
+  if (rigidbody_ && rigidbody_->isKinematic != kinematic_) return true;
+  if (inWorld_ && WantedMask() != builtMask_) return true;
   return std::any_of(colliders_.begin(), colliders_.end(),
                      [&](const Collider* collider) { return collider->ShapeOutdated(worldScale); });
 }
@@ -182,12 +184,13 @@ bool BulletBody::NeedsRebuild(glm::vec3 worldScale) const {
 void BulletBody::Sync() {
   if (slot < 0) return;
   const Transform& transform = object_.transform();
-  if (NeedsRebuild(transform.lossyScale())) {
+  const bool settingsWritten = physics_.SettingsWritten();
+  if (NeedsRebuild(transform.lossyScale(), settingsWritten)) {
     Rebuild();
     return;
   }
   if (!inWorld_) return;
-  if (dynamic_ && MotionSettingsChanged()) ApplyMotionSettings();
+  if (dynamic_ && settingsWritten && MotionSettingsChanged()) ApplyMotionSettings();
   const glm::vec3 position = transform.position();
   const glm::quat rotation = transform.rotation();
   if (position != syncedPosition_ || rotation != syncedRotation_) Place(position, rotation);
@@ -249,8 +252,10 @@ void BulletBody::Prefetch(int stage) const {
       PrefetchBytes(&object_.transform(), 192);  // the local and kept world values
       // The layer and the active flag, beside the component list.
       PrefetchBytes(&object_.components(), 8);
-      if (rigidbody_) PrefetchBytes(rigidbody_, sizeof(Rigidbody));
-      if (!colliders_.empty()) PrefetchBytes(colliders_.data(), sizeof(Collider*));
+      if (physics_.SettingsWritten()) {
+        if (rigidbody_) PrefetchBytes(rigidbody_, sizeof(Rigidbody));
+        if (!colliders_.empty()) PrefetchBytes(colliders_.data(), sizeof(Collider*));
+      }
       if (kinematic_ && compound_) {
         // Bullet's poses and the step of the last move; the shape has no part in it.
         const auto* rigid = reinterpret_cast<const char*>(&rigid_);
@@ -263,7 +268,7 @@ void BulletBody::Prefetch(int stage) const {
       break;
     default:
       // A collider's sizes follow its base's fields.
-      if (!colliders_.empty()) PrefetchBytes(colliders_.front(), 192);
+      if (!colliders_.empty() && physics_.SettingsWritten()) PrefetchBytes(colliders_.front(), 192);
       if (!compound_) PrefetchBytes(rigid_.getCollisionShape(), 64);
       if (proxy_) LayerBroadphase::Prefetch(proxy_);
       break;
