@@ -80,17 +80,28 @@ glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 
+// Up the chain in a loop rather than by calls: a vec3 passed by value is stored and read back
+// in a way that stalls on every level.
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-  const glm::vec3 inParent =
-      localPosition_ + (translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local));
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  glm::vec3 at = local;
+  for (const Transform* level = this; level; level = level->parent_) {
+    at = level->localPosition_ +
+         (level->translatesOnly_ && Plain(at) ? at : level->localRotation_ * (level->localScale_ * at));
+  }
+  return at;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-  const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const glm::vec3 offset = inParent - localPosition_;
-  if (translatesOnly_ && Plain(offset)) return offset;
-  return (glm::inverse(localRotation_) * offset) / localScale_;
+  glm::vec3 at = world;
+  InverseFromRoot(at);
+  return at;
+}
+
+// From the root down, as the parents' inverses apply in that order.
+void Transform::InverseFromRoot(glm::vec3& at) const {
+  if (parent_) parent_->InverseFromRoot(at);
+  const glm::vec3 offset = at - localPosition_;
+  at = translatesOnly_ && Plain(offset) ? offset : (glm::inverse(localRotation_) * offset) / localScale_;
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
@@ -98,8 +109,11 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
 }
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {
-  const glm::vec3 inParent = translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local);
-  return parent_ ? parent_->TransformVector(inParent) : inParent;
+  glm::vec3 at = local;
+  for (const Transform* level = this; level; level = level->parent_) {
+    if (!(level->translatesOnly_ && Plain(at))) at = level->localRotation_ * (level->localScale_ * at);
+  }
+  return at;
 }
 
 glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
