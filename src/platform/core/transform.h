@@ -142,11 +142,12 @@ class Transform {
   // Forgets what was kept here under an ancestor that has changed since; before any kept value
   // is trusted. Afterwards the ancestors' kept values are trustworthy too.
   void Validate() const;
-  // Takes a world point into this object's space, in place.
-  void InverseFromRoot(glm::vec3& at) const;
-  // Of a validated object: the kept values, composed where missing.
-  glm::quat KeptRotation() const;
-  glm::vec3 KeptScale() const;
+  // Of a stale object and its descendants down to this one.
+  void RenewDownFrom(const Transform& highest) const;
+  // Of a validated object: the kept values, composed where missing. By reference, as a quat
+  // returned by value comes back in two registers that are stored and read back whole.
+  const glm::quat& KeptRotation() const;
+  const glm::vec3& KeptScale() const;
   const glm::mat4& KeptMatrix() const;
 
   static inline std::uint64_t lastStamp_ = 0;  // main thread only, as the whole hierarchy is
