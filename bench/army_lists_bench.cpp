@@ -34,14 +34,13 @@ class ArmyLists {
       : _app(_world, engine::DataFolder(std::filesystem::temp_directory_path() / "trooptrail_bench"), TT_SOURCE_DATA) {
     _pools = _world
                  .Instantiate({"PoolManager",
-                               [soldiers](engine::GameObject& root) {
+                               [](engine::GameObject& root) {
                                  tt::PoolManager& manager = root.AddComponent<tt::PoolManager>();
                                  for (int level = 0; level < kLevelCycle; ++level) {
                                    manager.UnitTemplates.push_back({"Soldier", [level](engine::GameObject& soldier) {
                                                                       soldier.AddComponent<tt::UnitMovement>();
                                                                       soldier.AddComponent<tt::PlayerUnit>().Level = level;
                                                                     }});
-                                   manager.UnitPreload.push_back(soldiers / kLevelCycle + 1);
                                  }
                                }})
                  .GetComponent<tt::PoolManager>();

@@ -16,6 +16,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
 #include "units/player_unit.h"
+#include "units/pool_manager.h"
 #include "units/unit_movement.h"
 
 namespace tt::bench {
@@ -62,13 +63,19 @@ void RealArmy::ShowIn(engine::Window& window) {
   renderer.SetUiDrawList(&ui.drawList());
 }
 
-bool RealArmy::Start(int soldiers, double* spawnFrameSeconds, double* nextFrameSeconds) {
+bool RealArmy::Start(int soldiers, int preload, double* spawnFrameSeconds, double* nextFrameSeconds) {
   if (!game_.StepToMenu(600)) return false;
   GameManager& manager = *GameManager::instance();
+  PoolManager& pools = *PoolManager::instance();
+  if (preload != kGamePreload) {
+    pools.UnitPreload.assign(pools.UnitPreload.size(), 0);
+    pools.UnitPreload.at(0) = preload;
+  }
   manager.Progress.Level = kLevel;
   manager.Progress.startingUnits = soldiers;
   manager.GoToMenu();
   if (!game_.StepUntil([&] { return manager.GameState() == GameState::Menu; }, 10)) return false;
+  if (!game_.StepUntil([&] { return pools.Preloaded(); }, 100000)) return false;
   manager.StartFirstLevel();
   // The army is made as the level is set up, a frame before the state turns to Gameplay.
   const LevelManager& level = *LevelManager::instance();

@@ -24,10 +24,14 @@ class RealArmy {
   engine::World& world() { return game_.world(); }
   // Draws every frame into `window`, interface included, as the windowed game does. Before Start.
   void ShowIn(engine::Window& window);
-  // Starts the level with an army of `soldiers`, all made in the frame the level is set up; false
-  // when the game never got there. `spawnFrameSeconds` gets the wall time of that frame and
-  // `nextFrameSeconds` of the one after, where the army's Starts and its first physics step run.
-  bool Start(int soldiers, double* spawnFrameSeconds = nullptr, double* nextFrameSeconds = nullptr);
+  // Starts the level with an army of `soldiers`, all taken from the pool in the frame the level is
+  // set up; false when the game never got there. The menu first waits until the pool holds
+  // `preload` soldiers (by default the game's own preload); those are woken, the rest built, in
+  // that frame. `spawnFrameSeconds` gets the wall time of that frame and `nextFrameSeconds` of
+  // the one after, where the army's Starts and its first physics step run.
+  static constexpr int kGamePreload = -1;
+  bool Start(int soldiers, int preload = kGamePreload, double* spawnFrameSeconds = nullptr,
+             double* nextFrameSeconds = nullptr);
   // The army leaves its starting point in the marching column a point would send it in: five
   // abreast with the batches' own offsets and gaps, the first soldier ahead. Takes a few frames
   // for the bodies to settle.

@@ -25,14 +25,16 @@ void BM_RealArmyMarch(benchmark::State& state) {
 // One soldier: what the scene costs without an army.
 BENCHMARK(BM_RealArmyMarch)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Each run boots a fresh game, so the pools grow from their preload as they do in play.
+// Each run boots a fresh game. With a preload of the whole army the menu has made every soldier
+// and the frame only wakes them; with none (cold) it builds them all too.
 void BM_RealArmySpawn(benchmark::State& state) {
   const auto soldiers = static_cast<int>(state.range(0));
+  const auto preload = static_cast<int>(state.range(1));
   for (auto _ : state) {
     tt::bench::RealArmy game;
     double spawn = 0;
     double next = 0;
-    if (!game.Start(soldiers, &spawn, &next)) {
+    if (!game.Start(soldiers, preload, &spawn, &next)) {
       state.SkipWithError("the level did not start with its army");
       return;
     }
@@ -40,6 +42,12 @@ void BM_RealArmySpawn(benchmark::State& state) {
     state.counters["next_frame_ms"] = next * 1e3;
   }
 }
-BENCHMARK(BM_RealArmySpawn)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealArmySpawn)
+    ->ArgNames({"", "preload"})
+    ->Args({10000, 10000})
+    ->Args({10000, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "units/pool_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "flow/game_manager.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "platform/core/game_object.h"
@@ -15,10 +17,37 @@ void PoolManager::Awake() {
   engine::GameObject& holder = world().CreateGameObject("Pooled", &transform());
   holder.SetActive(false);
   _holder = holder;
-  for (std::size_t level = 0; level < UnitTemplates.size(); ++level) {
-    PlayerUnitPool.push_back(std::make_unique<engine::ObjectPool>(world(), UnitTemplates[level], &holder.transform()));
-    if (level < UnitPreload.size()) PlayerUnitPool.back()->Prewarm(UnitPreload[level]);
+  for (const engine::Prefab& unitTemplate : UnitTemplates)
+    PlayerUnitPool.push_back(std::make_unique<engine::ObjectPool>(world(), unitTemplate, &holder.transform()));
+  SetUpdateIdle(Preloaded());
+}
+
+void PoolManager::Update() {
+  // The menu's frames have time to spare; play's frames have none.
+  const GameManager* game = GameManager::instance();
+  if (!game || game->GameState() != GameState::Menu) {
+    SetUpdateIdle(true);
+    return;
   }
+  int budget = UnitPreloadPerFrame;
+  for (std::size_t level = 0; level < PlayerUnitPool.size() && budget > 0; ++level) {
+    const int count = std::min(PreloadMissing(level), budget);
+    PlayerUnitPool[level]->Prewarm(count);
+    budget -= count;
+  }
+  if (Preloaded()) SetUpdateIdle(true);
+}
+
+bool PoolManager::Preloaded() const {
+  for (std::size_t level = 0; level < PlayerUnitPool.size(); ++level)
+    if (PreloadMissing(level) > 0) return false;
+  return true;
+}
+
+int PoolManager::PreloadMissing(std::size_t level) const {
+  if (level >= UnitPreload.size()) return 0;
+  const engine::ObjectPool& pool = *PlayerUnitPool[level];
+  return std::max(0, UnitPreload[level] - pool.IdleCount() - pool.SpawnedCount());
 }
 
 void PoolManager::OnEnable() {
@@ -36,6 +65,7 @@ void PoolManager::OnDestroy() {
 
 void PoolManager::OnGameStatePreChange(GameState newGameState, GameState) {
   if (newGameState == GameState::PreGameplay || newGameState == GameState::Menu) OnLevelEnd();
+  if (newGameState == GameState::Menu && !Preloaded()) SetUpdateIdle(false);
 }
 
 PlayerUnit& PoolManager::SpawnUnit(int level, engine::Transform* parent) {

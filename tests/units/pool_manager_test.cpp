@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "units/level_fixture.h"
 
@@ -35,6 +36,41 @@ TEST_F(LevelTest, EnteringTheMenuOrTheNextLevelTakesBackEverySoldier) {
   pools->OnGameStatePreChange(GameState::Menu, GameState::GameOverWin);
   EXPECT_EQ(spawned(), 0);
   EXPECT_FALSE(pools->PlayerUnitPool[0]->IsSpawned(standing.gameObject()));
+}
+
+// Soldiers are made ahead only while the menu waits, a bounded slice a frame over the levels in
+// order, until each pool holds its preload; play's frames make none.
+TEST_F(LevelTest, TheMenuMakesThePreloadASliceAFrame) {
+  pools->UnitPreload = {5, 3};
+  pools->UnitPreloadPerFrame = 4;
+  const auto held = [&] {
+    const auto count = [&](int unitLevel) {
+      const engine::ObjectPool& pool = *pools->PlayerUnitPool[unitLevel];
+      return pool.IdleCount() + pool.SpawnedCount();
+    };
+    return std::pair(count(0), count(1));
+  };
+  Step();
+  EXPECT_EQ(held(), std::pair(0, 0)) << "before the menu";
+  game->GoToMenu();
+  while (game->GameState() != GameState::Menu) Step();
+  // From the frame after the menu takes taps.
+  for (const std::pair<int, int>& expected : {std::pair(0, 0), std::pair(4, 0), std::pair(5, 3), std::pair(5, 3)}) {
+    EXPECT_EQ(held(), expected);
+    Step();
+  }
+  EXPECT_TRUE(pools->Preloaded());
+  // A larger preload asked for during play waits for the next menu. The starting soldier was
+  // taken from the preload.
+  pools->UnitPreload[0] = 7;
+  Play();
+  Step();
+  EXPECT_EQ(held(), std::pair(5, 3));
+  EXPECT_EQ(pools->PlayerUnitPool[0]->SpawnedCount(), 1);
+  game->GoToMenu();
+  while (game->GameState() != GameState::Menu) Step();
+  Step();
+  EXPECT_EQ(held(), std::pair(7, 3));
 }
 
 TEST_F(LevelTest, TheSelectedSkinGoesOnItsBoneAndCastsNoShadow) {

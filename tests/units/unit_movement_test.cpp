@@ -92,7 +92,10 @@ TEST_F(UnitMovementTest, ASoldierWhoseStepOvershootsLandsOnTheEndAndArrivesThatF
 TEST_F(UnitMovementTest, ASettlingSoldierExactlyATenthFromItsSpotHasArrived) {
   Play();
   PlayerUnit& soldier = *level->PlayerUnits.front();
-  const glm::vec3 at = soldier.transform().position();
+  // At x = 0 the spot is exactly 0.1f away; where the point scatters its soldiers,
+  // (x + 0.1f) - x may round above it, and that place is random.
+  const glm::vec3 at(0, 0, soldier.transform().position().z);
+  soldier.transform().SetPosition(at);
   soldier.InTowerPos = at + glm::vec3(0.1f, 0, 0);
   Step();
   EXPECT_FALSE(soldier.InTowerPos.has_value());

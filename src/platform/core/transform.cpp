@@ -10,10 +10,18 @@
 
 namespace engine {
 
+// One walk up, writing nothing, in the usual case that nothing above has changed; otherwise
+// every object from the highest stale one down is renewed, parents first.
 void Transform::Validate() const {
-  if (!parent_) return;
-  parent_->Validate();
-  if (keptUnder_ == parent_->stamp_) return;
+  const Transform* highestStale = nullptr;
+  for (const Transform* at = this; at->parent_; at = at->parent_) {
+    if (at->keptUnder_ != at->parent_->stamp_) highestStale = at;
+  }
+  if (highestStale) RenewDownFrom(*highestStale);
+}
+
+void Transform::RenewDownFrom(const Transform& highest) const {
+  if (this != &highest) parent_->RenewDownFrom(highest);
   keptUnder_ = parent_->stamp_;
   kept_ = 0;
   // What the children kept was kept under the old values.
@@ -35,7 +43,7 @@ glm::quat Transform::rotation() const {
   return KeptRotation();
 }
 
-glm::quat Transform::KeptRotation() const {
+const glm::quat& Transform::KeptRotation() const {
   if (!(kept_ & kRotation)) {
     worldRotation_ = parent_ ? parent_->KeptRotation() * localRotation_ : localRotation_;
     kept_ |= kRotation;
@@ -48,7 +56,7 @@ glm::vec3 Transform::lossyScale() const {
   return KeptScale();
 }
 
-glm::vec3 Transform::KeptScale() const {
+const glm::vec3& Transform::KeptScale() const {
   if (!(kept_ & kScale)) {
     worldScale_ = parent_ ? parent_->KeptScale() * localScale_ : localScale_;
     kept_ |= kScale;
@@ -65,7 +73,8 @@ void Transform::SetRotation(glm::quat rotation) {
     SetLocalRotation(rotation);
     return;
   }
-  const glm::quat above = parent_->rotation();
+  parent_->Validate();
+  const glm::quat& above = parent_->KeptRotation();
   const bool unturned = SameBits(above, glm::quat(1, 0, 0, 0)) && Plain(rotation);
   SetLocalRotation(unturned ? rotation : glm::inverse(above) * rotation);
 }
@@ -80,17 +89,34 @@ glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z)); }
 
+// Up the chain in a loop rather than by calls: a vec3 passed by value is stored and read back
+// in a way that stalls on every level.
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-  const glm::vec3 inParent =
-      localPosition_ + (translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local));
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  glm::vec3 at = local;
+  for (const Transform* level = this; level; level = level->parent_) {
+    at = level->localPosition_ +
+         (level->translatesOnly_ && Plain(at) ? at : level->localRotation_ * (level->localScale_ * at));
+  }
+  return at;
 }
 
+// The parents' inverses apply from the root down: the chain is gathered first so that the point
+// stays in registers through a loop.
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-  const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const glm::vec3 offset = inParent - localPosition_;
-  if (translatesOnly_ && Plain(offset)) return offset;
-  return (glm::inverse(localRotation_) * offset) / localScale_;
+  constexpr int kGathered = 16;
+  const Transform* chain[kGathered];
+  int count = 0;
+  const Transform* above = this;
+  for (; above && count < kGathered; above = above->parent_) chain[count++] = above;
+  // A chain deeper than that takes the point into the space of the part not gathered first.
+  glm::vec3 at = above ? above->InverseTransformPoint(world) : world;
+  while (count > 0) {
+    const Transform& level = *chain[--count];
+    const glm::vec3 offset = at - level.localPosition_;
+    at = level.translatesOnly_ && Plain(offset) ? offset
+                                                : (glm::inverse(level.localRotation_) * offset) / level.localScale_;
+  }
+  return at;
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
@@ -98,8 +124,11 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
 }
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {
-  const glm::vec3 inParent = translatesOnly_ && Plain(local) ? local : localRotation_ * (localScale_ * local);
-  return parent_ ? parent_->TransformVector(inParent) : inParent;
+  glm::vec3 at = local;
+  for (const Transform* level = this; level; level = level->parent_) {
+    if (!(level->translatesOnly_ && Plain(at))) at = level->localRotation_ * (level->localScale_ * at);
+  }
+  return at;
 }
 
 glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
@@ -120,11 +121,12 @@ class Transform {
   // A rotation by an exact identity and a scale by exact ones give back every finite number
   // but -0 unchanged, in every step of the full formulas: their zero terms only ever decide the
   // sign of a zero. So an object that only translates may skip them for such values, bit for bit.
+  // Read a component at a time, so that a value passed in registers is not stored whole and
+  // read back in pieces (a load across two stores waits for both to retire).
   template <class Value>
   static bool Plain(const Value& value) {
-    std::uint32_t bits[sizeof(Value) / 4];
-    std::memcpy(bits, &value, sizeof(Value));
-    for (const std::uint32_t each : bits) {
+    for (int i = 0; i < Value::length(); ++i) {
+      const std::uint32_t each = std::bit_cast<std::uint32_t>(value[i]);
       if (each == 0x80000000u || (each & 0x7f800000u) == 0x7f800000u) return false;
     }
     return true;
@@ -140,9 +142,12 @@ class Transform {
   // Forgets what was kept here under an ancestor that has changed since; before any kept value
   // is trusted. Afterwards the ancestors' kept values are trustworthy too.
   void Validate() const;
-  // Of a validated object: the kept values, composed where missing.
-  glm::quat KeptRotation() const;
-  glm::vec3 KeptScale() const;
+  // Of a stale object and its descendants down to this one.
+  void RenewDownFrom(const Transform& highest) const;
+  // Of a validated object: the kept values, composed where missing. By reference, as a quat
+  // returned by value comes back in two registers that are stored and read back whole.
+  const glm::quat& KeptRotation() const;
+  const glm::vec3& KeptScale() const;
   const glm::mat4& KeptMatrix() const;
 
   static inline std::uint64_t lastStamp_ = 0;  // main thread only, as the whole hierarchy is

@@ -21,6 +21,12 @@ namespace {
 constexpr float kLightestMass = 1e-3f;
 constexpr float kAngularDamping = 0.05f;
 
+// Where a prefetch finds Bullet's protected fields.
+struct ProtectedFields final : btCollisionObject {
+  // The step of a kinematic body's last move (DynamicsWorld).
+  static const int& Stamp(const btCollisionObject& object) { return object.*(&ProtectedFields::m_userIndex3); }
+};
+
 }  // namespace
 
 BulletBody::BulletBody(Physics& physics, GameObject& object, Rigidbody* rigidbody)
@@ -74,6 +80,7 @@ void BulletBody::Rebuild() {
                            collider->shape_.get());
     }
     rigid_.setCollisionShape(&shape_);
+    bounds_ = CompoundBounds::Of(shape_);
   } else {
     rigid_.setCollisionShape(colliders_.front()->shape_.get());
   }
@@ -119,6 +126,7 @@ void BulletBody::EnterWorld() {
   builtMask_ = WantedMask();
   physics_.bullet_->world.addRigidBody(&rigid_, static_cast<int>(LayerMatrix::Bit(builtLayer_)),
                                        static_cast<int>(builtMask_));
+  proxy_ = rigid_.getBroadphaseHandle();
   if (kinematic_) {
     // Moved by code every step, so never put to sleep.
     rigid_.forceActivationState(DISABLE_DEACTIVATION);
@@ -134,6 +142,7 @@ void BulletBody::LeaveWorld() {
   if (!inWorld_) return;
   physics_.ReleaseJoints(*this);
   physics_.bullet_->world.removeRigidBody(&rigid_);
+  proxy_ = nullptr;
   inWorld_ = false;
 }
 
@@ -163,9 +172,11 @@ bool BulletBody::MotionSettingsChanged() const {
          rigidbody_->freezeRotation != appliedFreeze_;
 }
 
-bool BulletBody::NeedsRebuild(glm::vec3 worldScale) const {
-  if (worldScale != builtScale_ || (rigidbody_ && rigidbody_->isKinematic != kinematic_)) return true;
-  if (inWorld_ && (object_.layer() != builtLayer_ || WantedMask() != builtMask_)) return true;
+bool BulletBody::NeedsRebuild(glm::vec3 worldScale, bool settingsWritten) const {
+  if (worldScale != builtScale_ || (inWorld_ && object_.layer() != builtLayer_)) return true;
+  if (!settingsWritten) return false;
+  if (rigidbody_ && rigidbody_->isKinematic != kinematic_) return true;
+  if (inWorld_ && WantedMask() != builtMask_) return true;
   return std::any_of(colliders_.begin(), colliders_.end(),
                      [&](const Collider* collider) { return collider->ShapeOutdated(worldScale); });
 }
@@ -173,12 +184,13 @@ bool BulletBody::NeedsRebuild(glm::vec3 worldScale) const {
 void BulletBody::Sync() {
   if (slot < 0) return;
   const Transform& transform = object_.transform();
-  if (NeedsRebuild(transform.lossyScale())) {
+  const bool settingsWritten = physics_.SettingsWritten();
+  if (NeedsRebuild(transform.lossyScale(), settingsWritten)) {
     Rebuild();
     return;
   }
   if (!inWorld_) return;
-  if (dynamic_ && MotionSettingsChanged()) ApplyMotionSettings();
+  if (dynamic_ && settingsWritten && MotionSettingsChanged()) ApplyMotionSettings();
   const glm::vec3 position = transform.position();
   const glm::quat rotation = transform.rotation();
   if (position != syncedPosition_ || rotation != syncedRotation_) Place(position, rotation);
@@ -190,6 +202,14 @@ void BulletBody::Place(glm::vec3 position, glm::quat rotation) {
   if (kinematic_) {
     // The world turns the move into the velocity with which the body pushes dynamic ones.
     world.MoveKinematic(rigid_, pose);
+    if (compound_) {
+      btVector3 aabbMin;
+      btVector3 aabbMax;
+      bounds_.At(pose, aabbMin, aabbMax);
+      world.MoveBounds(*proxy_, aabbMin, aabbMax);
+    } else {
+      world.updateSingleAabb(&rigid_);
+    }
   } else {
     rigid_.setWorldTransform(pose);
     if (dynamic_) {
@@ -232,16 +252,25 @@ void BulletBody::Prefetch(int stage) const {
       PrefetchBytes(&object_.transform(), 192);  // the local and kept world values
       // The layer and the active flag, beside the component list.
       PrefetchBytes(&object_.components(), 8);
-      if (rigidbody_) PrefetchBytes(rigidbody_, sizeof(Rigidbody));
-      if (!colliders_.empty()) PrefetchBytes(colliders_.data(), sizeof(Collider*));
-      // The compound shape, then Bullet's pose, bounds and bookkeeping.
-      PrefetchBytes(shape, reinterpret_cast<const char*>(&rigid_) - shape + sizeof(btCollisionObject));
+      if (physics_.SettingsWritten()) {
+        if (rigidbody_) PrefetchBytes(rigidbody_, sizeof(Rigidbody));
+        if (!colliders_.empty()) PrefetchBytes(colliders_.data(), sizeof(Collider*));
+      }
+      if (kinematic_ && compound_) {
+        // Bullet's poses and the step of the last move; the shape has no part in it.
+        const auto* rigid = reinterpret_cast<const char*>(&rigid_);
+        PrefetchBytes(rigid, reinterpret_cast<const char*>(&rigid_.getInterpolationLinearVelocity()) - rigid);
+        PrefetchBytes(&ProtectedFields::Stamp(rigid_), sizeof(int));
+      } else {
+        // The compound shape, then Bullet's pose, bounds and bookkeeping.
+        PrefetchBytes(shape, reinterpret_cast<const char*>(&rigid_) - shape + sizeof(btCollisionObject));
+      }
       break;
     default:
       // A collider's sizes follow its base's fields.
-      if (!colliders_.empty()) PrefetchBytes(colliders_.front(), 192);
+      if (!colliders_.empty() && physics_.SettingsWritten()) PrefetchBytes(colliders_.front(), 192);
       if (!compound_) PrefetchBytes(rigid_.getCollisionShape(), 64);
-      if (rigid_.getBroadphaseHandle()) LayerBroadphase::Prefetch(rigid_.getBroadphaseHandle());
+      if (proxy_) LayerBroadphase::Prefetch(proxy_);
       break;
   }
 }

@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "platform/physics/compound_bounds.h"
+
 namespace engine {
 
 class Collider;
@@ -51,7 +53,8 @@ class BulletBody {
   void Rebuild();
   // Before a step or a query, for a registered body: rebuilds what changed shape, layer or
   // kinematic flag, applies mass and gravity settings, and places the body where its transform
-  // is (a dynamic body moved by code is teleported).
+  // is (a dynamic body moved by code is teleported). The settings are looked at only when some
+  // were written since the last step.
   void Sync();
   // After a step: a dynamic body's pose to its transform.
   void WriteBack();
@@ -64,7 +67,7 @@ class BulletBody {
   int slot = -1;  // in Physics' list of bodies while registered
 
  private:
-  bool NeedsRebuild(glm::vec3 worldScale) const;
+  bool NeedsRebuild(glm::vec3 worldScale, bool settingsWritten) const;
   std::uint32_t WantedMask() const;
   void EnterWorld();
   void ApplyMotionSettings();
@@ -88,6 +91,9 @@ class BulletBody {
   bool appliedUseGravity_ = true;
   bool appliedFreeze_ = false;
   float appliedMass_ = 0;
+  // A kinematic compound's moves go to the broadphase straight from these.
+  CompoundBounds bounds_;
+  btBroadphaseProxy* proxy_ = nullptr;  // while in the world
 
   btCompoundShape shape_{false};  // few children: no tree
   btRigidBody rigid_;

@@ -77,16 +77,16 @@ void Collider::Leave() {
 bool Collider::ShapeOutdated(glm::vec3 worldScale) const {
   if (isTrigger != builtTrigger_ || !shape_) return true;
   const glm::vec3 sizes = Sizes();
-  if (sizes == seenSizes_ && center == seenCenter_) return false;
+  if (sizes == seenSizes_ && center.value() == seenCenter_) return false;
   // Set again to values that give the same shape (a sign, -0): seen from now on.
-  if (Scaled(worldScale) != builtShape_ || center * worldScale != builtCenter_) return true;
+  if (Scaled(worldScale) != builtShape_ || center.value() * worldScale != builtCenter_) return true;
   seenSizes_ = sizes;
   seenCenter_ = center;
   return false;
 }
 
 void Collider::RefreshShape(glm::vec3 worldScale) {
-  builtCenter_ = center * worldScale;
+  builtCenter_ = center.value() * worldScale;
   builtTrigger_ = isTrigger;
   seenSizes_ = Sizes();
   seenCenter_ = center;
@@ -97,7 +97,7 @@ void Collider::RefreshShape(glm::vec3 worldScale) {
 }
 
 ScaledShape BoxCollider::Scaled(glm::vec3 worldScale) const {
-  return {ScaledShape::Kind::Box, glm::abs(size * worldScale) * 0.5f};
+  return {ScaledShape::Kind::Box, glm::abs(size.value() * worldScale) * 0.5f};
 }
 
 glm::vec3 BoxCollider::Sizes() const { return size; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/physics/body_setting.h"
 
 class btCollisionShape;
 
@@ -28,13 +29,14 @@ struct ScaledShape {
 // A shape on its object's layer that bodies collide with, rays hit and triggers report. Sizes
 // are in the object's local units and follow its world scale. A collider is in the physics
 // world while it is enabled on an active object; with a Rigidbody on the same object it moves
-// with that body, otherwise it is static and follows its transform at every step.
+// with that body, otherwise it is static and follows its transform at every step. The settings
+// may change at run time; they count from the next step or query.
 class Collider : public Component {
  public:
   ~Collider() override;
 
-  bool isTrigger = false;  // overlaps are reported, nothing is pushed
-  glm::vec3 center{0};     // local offset of the shape
+  BodySetting<bool> isTrigger = false;           // overlaps are reported, nothing is pushed
+  BodySetting<glm::vec3> center = glm::vec3(0);  // local offset of the shape
 
   // The Rigidbody on the same object, if any.
   Rigidbody* attachedRigidbody() const;
@@ -78,7 +80,7 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
  public:
-  glm::vec3 size{1};
+  BodySetting<glm::vec3> size = glm::vec3(1);
 
  protected:
   ScaledShape Scaled(glm::vec3 worldScale) const override;
@@ -87,7 +89,7 @@ class BoxCollider final : public Collider {
 
 class SphereCollider final : public Collider {
  public:
-  float radius = 0.5f;
+  BodySetting<float> radius = 0.5f;
 
  protected:
   ScaledShape Scaled(glm::vec3 worldScale) const override;
@@ -97,8 +99,8 @@ class SphereCollider final : public Collider {
 // Upright along the object's local Y; `height` is the whole length, caps included.
 class CapsuleCollider final : public Collider {
  public:
-  float radius = 0.5f;
-  float height = 2;
+  BodySetting<float> radius = 0.5f;
+  BodySetting<float> height = 2.0f;
 
  protected:
   ScaledShape Scaled(glm::vec3 worldScale) const override;

@@ -22,8 +22,27 @@ void DynamicsWorld::addRigidBody(btRigidBody* body) {
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
-  btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+  if (body->isKinematicObject()) {
+    AddKinematic(*body, group, mask);
+  } else {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+  }
   Track(*body);
+}
+
+// What Bullet does for a kinematic body, without the list of objects. The island passes leave
+// such a body as they find it: out of every island, no solver body yet.
+void DynamicsWorld::AddKinematic(btRigidBody& body, int group, int mask) {
+  body.setActivationState(ISLAND_SLEEPING);
+  body.setIslandTag(-1);
+  body.setCompanionId(-2);
+  body.setHitFraction(1);
+  btVector3 aabbMin;
+  btVector3 aabbMax;
+  const btCollisionShape& shape = *body.getCollisionShape();
+  shape.getAabb(body.getWorldTransform(), aabbMin, aabbMax);
+  body.setBroadphaseHandle(getBroadphase()->createProxy(aabbMin, aabbMax, shape.getShapeType(), &body, group, mask,
+                                                        getDispatcher()));
 }
 
 void DynamicsWorld::Track(btRigidBody& body) {
@@ -42,7 +61,13 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     m_nonStaticRigidBodies.pop_back();
   }
   body->setUserIndex2(-1);
-  btCollisionWorld::removeCollisionObject(body);
+  if (body->getWorldArrayIndex() >= 0) {
+    btCollisionWorld::removeCollisionObject(body);
+  } else if (btBroadphaseProxy* proxy = body->getBroadphaseHandle()) {
+    getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, getDispatcher());
+    getBroadphase()->destroyProxy(proxy, getDispatcher());
+    body->setBroadphaseHandle(nullptr);
+  }
 }
 
 int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
@@ -72,7 +97,14 @@ void DynamicsWorld::MoveKinematic(btRigidBody& body, const btTransform& pose) {
     body.setUserIndex3(step_);
   }
   body.setWorldTransform(pose);
-  updateSingleAabb(&body);
+}
+
+void DynamicsWorld::MoveBounds(btBroadphaseProxy& proxy, btVector3 aabbMin, btVector3 aabbMax) {
+  // The contacts Bullet keeps reach this far beyond the shapes.
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  aabbMin -= threshold;
+  aabbMax += threshold;
+  getBroadphase()->setAabb(&proxy, aabbMin, aabbMax, getDispatcher());
 }
 
 void DynamicsWorld::KinematicVelocity(const btRigidBody& body, btVector3& linear, btVector3& angular) const {

@@ -58,6 +58,7 @@ Physics::~Physics() { world_.hooks().Remove(hook_); }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   layers_.SetIgnored(layerA, layerB, ignore);
+  ++BodySettingWrites::count;
 }
 
 void Physics::Register(BulletBody& body) {
@@ -81,6 +82,8 @@ void Physics::Step() {
     world.setGravity(ToBt(gravity));
     appliedGravity_ = gravity;
   }
+  // Every body is checked against its settings in this pass, if any were written.
+  const std::uint64_t writes = BodySettingWrites::count;
   // Sync is memory bound: each body is asked for in stages, some bodies ahead.
   constexpr std::size_t kAhead[] = {12, 6, 3};
   for (std::size_t i = 0, count = bodies_.size(); i < count; ++i) {
@@ -92,6 +95,7 @@ void Physics::Step() {
     entry.layerBit = entry.body->layerBit();
     entry.dynamic = entry.body->dynamic();
   }
+  checkedWrites_ = writes;
   for (CharacterJoint* joint : joints_) RefreshJoint(*joint);
 
   world.stepSimulation(world_.time().fixedDeltaTime(), 0);

@@ -9,6 +9,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 #include "platform/math/ray.h"
+#include "platform/physics/body_setting.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/physics/trigger_pairs.h"
 
@@ -73,6 +74,9 @@ class Physics final : public WorldSystem {
   void SendTriggerEnters();
   void Notify(const Ref<Collider>& self, const Ref<Collider>& other);
   std::uint32_t NextSequence() { return ++sequence_; }
+  // Whether a body's or the layer matrix's setting was written since the bodies were last
+  // checked against theirs.
+  bool SettingsWritten() const { return BodySettingWrites::count != checkedWrites_; }
 
   World& world_;
   HookId hook_;
@@ -92,6 +96,7 @@ class Physics final : public WorldSystem {
   std::vector<TriggerPairs::Entered> entered_;
   std::vector<Ref<Component>> listeners_;
   std::uint32_t sequence_ = 0;
+  std::uint64_t checkedWrites_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/physics/body_setting.h"
 
 namespace engine {
 
@@ -19,16 +20,16 @@ enum class ForceMode {
 // Puts its object under physics together with the colliders on the same object. A dynamic
 // body writes its pose to the transform after every step (and is moved there first if code
 // moved the transform); a kinematic one follows its transform and pushes dynamic bodies.
-// The fields are read at every step, so they may change at run time.
+// The settings may change at run time; they count from the next step or query.
 class Rigidbody final : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;
 
-  float mass = 1;  // kilograms
-  bool isKinematic = false;
-  bool useGravity = true;
-  bool freezeRotation = false;
+  BodySetting<float> mass = 1.0f;  // kilograms
+  BodySetting<bool> isKinematic = false;
+  BodySetting<bool> useGravity = true;
+  BodySetting<bool> freezeRotation = false;
 
   // World units per second; zero while the component has never been enabled. A kinematic
   // body's is that of the move code gave it for the last step.

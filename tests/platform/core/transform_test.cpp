@@ -258,6 +258,27 @@ TEST(TransformWorldValues, ReadsBelowSeeWritesAboveInAnyInterleaving) {
   expectLeafAt({-1, 0, 0});
 }
 
+// World writes and reads under chains of every depth, the deep ones past what a walk gathers
+// at once, must undo each other: a level applied out of order would show at once.
+TEST(TransformWorldValues, WorldWritesAndReadsAgreeUnderChainsOfAnyDepth) {
+  for (const int depth : {1, 2, 15, 16, 17, 40}) {
+    SCOPED_TRACE(depth);
+    World world;
+    Transform* leaf = nullptr;
+    for (int level = 0; level < depth; ++level) {
+      leaf = &world.CreateGameObject("level", leaf).transform();
+      leaf->SetLocalPosition({0.5f * static_cast<float>(level % 3), 1, -0.25f});
+      leaf->SetLocalRotation(Euler(7.0f * static_cast<float>(level % 5), 11, 0));
+      leaf->SetLocalScale(glm::vec3(level % 2 == 0 ? 1.25f : 0.8f));
+    }
+    Transform& walker = world.CreateGameObject("walker", leaf).transform();
+    const glm::vec3 goal(3, -2, 5);
+    walker.SetPosition(goal);
+    ExpectNear(walker.position(), goal);
+    ExpectNear(leaf->TransformPoint(leaf->InverseTransformPoint(goal)), goal);
+  }
+}
+
 template <class Value>
 bool SameBits(const Value& a, const Value& b) {
   return std::memcmp(&a, &b, sizeof(Value)) == 0;

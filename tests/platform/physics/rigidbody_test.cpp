@@ -213,6 +213,31 @@ TEST_F(Bodies, DynamicBodiesLeavingInAnyOrderLeaveTheOthersSimulated) {
   EXPECT_LT(bodies[4]->velocity().y, -5);
 }
 
+// Kinematic bodies live outside the world's list of objects: their coming and going must leave
+// the dynamic ones simulated, and one that left (here: its old layer) is gone from the world.
+TEST_F(Bodies, KinematicBodiesComingAndGoingAmongDynamicOnes) {
+  Rigidbody& ball = DynamicBox({0, 0.5f, 2});
+  ball.useGravity = false;
+  Rigidbody& faller = DynamicBox({6, 10, 0});
+  GameObject& pusher = KinematicSphere("pusher", {0, 0.5f, 0}, 0);
+  GameObject& bystander = KinematicSphere("bystander", {-6, 0.5f, 0}, kCharacter);
+  Steps(1);
+  bystander.SetLayer(kGround);
+  pusher.GetComponent<Rigidbody>()->SetEnabled(false);
+  Steps(1);
+  pusher.GetComponent<Rigidbody>()->SetEnabled(true);
+  const Ray atBystander{{-6, 0.5f, -5}, kForward};
+  EXPECT_FALSE(physics.Raycast(atBystander, 10, 1u << kCharacter).has_value());
+  EXPECT_TRUE(physics.Raycast(atBystander, 10, 1u << kGround).has_value());
+
+  for (int i = 1; i <= 30; ++i) {
+    pusher.transform().SetPosition({0, 0.5f, 0.1f * static_cast<float>(i)});
+    Steps(1);
+  }
+  EXPECT_GT(ball.transform().position().z, 3.5f);
+  EXPECT_LT(faller.transform().position().y, 9);
+}
+
 TEST_F(Bodies, ComponentsCanBeRemovedWhileTheWorldRuns) {
   Ground();
   Rigidbody& body = DynamicBox({0, 5, 0});

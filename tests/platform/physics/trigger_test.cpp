@@ -232,6 +232,16 @@ TEST_F(Triggers, SurviveCallbacksThatDisableOrDestroyEitherObject) {
   }
 }
 
+// As a hit soldier goes limp: a setting written by a callback, after the step looked at the
+// settings, still counts from the next step on.
+TEST_F(Triggers, SettingsWrittenByACallbackCountFromTheNextStep) {
+  GameObject& bush = TriggerBox("bush", {0, 0, 0});
+  bush.AddComponent<Reaction>([](Reaction&, Collider& other) { other.attachedRigidbody()->isKinematic = false; });
+  GameObject& soldier = KinematicSphere("soldier", {0, 0, 0});
+  Steps(30);
+  EXPECT_LT(soldier.transform().position().y, -1);
+}
+
 struct Throwing : Component {
   void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad bush"); }
 };
