@@ -14,10 +14,6 @@ WindowOpening::WindowOpening(WindowSettings settings)
 
 bool WindowOpening::ready() const { return window_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
-std::unique_ptr<Window> WindowOpening::Take() {
-  std::unique_ptr<Window> window = window_.get();
-  window->MakeCurrent();
-  return window;
-}
+std::unique_ptr<Window> WindowOpening::Take() { return window_.get(); }
 
 }  // namespace engine

@@ -21,8 +21,9 @@ class WindowOpening {
 
   // Whether Take would return without waiting.
   bool ready() const;
-  // Waits for the window and makes its GL context current on the calling thread. Throws what
-  // kept the window from opening (std::runtime_error, as the Window constructor does). Once only.
+  // Waits for the window, its GL context current on no thread until one takes it (the
+  // renderer's, on attaching). Throws what kept the window from opening (std::runtime_error, as
+  // the Window constructor does). Once only.
   std::unique_ptr<Window> Take();
 
  private:
