@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <glm/common.hpp>
 
 #include "platform/core/game_object.h"
@@ -32,7 +33,12 @@ Renderer::Renderer(World& world) : world_(world) {
 Renderer::~Renderer() {
   world_.hooks().Remove(hook_);
   if (!thread_) return;
-  // The GL objects go in their context, which then is current nowhere, for the window to close.
+  // A frame that failed has nothing left to report to; the GL objects still go in their
+  // context, which then is current nowhere, for the window to close.
+  try {
+    thread_->Wait();
+  } catch (const std::exception&) {
+  }
   thread_->Run([this] {
     gpu_.reset();
     window_->ReleaseContext();

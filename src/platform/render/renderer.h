@@ -51,7 +51,7 @@ class Renderer final : public WorldSystem {
 
   // Takes the window's GL context from the calling thread to the renderer's own, makes the GL
   // resources there and draws into the window from now on. The window must outlive this
-  // renderer. Throws std::runtime_error when a shader does not build.
+  // renderer. Once per renderer. Throws std::runtime_error when a shader does not build.
   void AttachWindow(Window& window);
   // Draws what the last draw phase gathered and shows it, on the renderer's thread; returns
   // once the frame before has been shown. Call once a frame after stepping the world, instead
