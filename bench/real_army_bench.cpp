@@ -44,6 +44,8 @@ void BM_RealArmySpawn(benchmark::State& state) {
 }
 BENCHMARK(BM_RealArmySpawn)
     ->ArgNames({"", "preload"})
+    ->Args({1000, 1000})  // the largest starting army the game makes
+    ->Args({1000, 0})
     ->Args({10000, 10000})
     ->Args({10000, 0})
     ->Iterations(1)

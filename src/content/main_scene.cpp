@@ -26,7 +26,6 @@
 #include "content/looks/stickman_rig.h"
 #include "foundation/scene_names.h"
 #include "flow/economy_manager.h"
-#include "flow/playable_bounds.h"
 #include "flow/level_load_manager.h"
 #include "level/level_loader.h"
 #include "level/drag_hint.h"
@@ -82,10 +81,9 @@ void BuildLevelManager(engine::World& world) {
 void BuildPoolManager(engine::World& world) {
   PoolManager& pools = world.CreateGameObject("PoolManager").AddComponent<PoolManager>();
   for (int level = 0; level < kSoldierLevels; ++level) pools.UnitTemplates.push_back(SoldierTemplate(level));
-  // Armies are level-0 soldiers; the largest starting army is kMostSoldiersMadeAtOnce of them, so
-  // no level start builds soldiers once the menu has waited long enough to make these. Higher
-  // levels come from merges, a few at a time, and are made on demand past these.
-  pools.UnitPreload = {kMostSoldiersMadeAtOnce, 10};
+  // Most armies are level-0 soldiers in their dozens; the rest are made on demand. Waking a
+  // preloaded copy costs about what building one does, so a bigger preload buys no faster start.
+  pools.UnitPreload = {60, 10};
   pools.SkinTemplates = SkinTemplates();
 }
 
