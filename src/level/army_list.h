@@ -66,11 +66,23 @@ class ArmyList {
   // where soldiers stand, which then read nothing else of them.
   template <class Call>
   void ForEachTransform(Call&& call) const {
-    for (std::size_t i = _head; i < _entries.size(); ++i)
+    const std::size_t count = _entries.size();
+    for (std::size_t i = _head; i < count; ++i) {
+      // The id slots and the transforms are scattered: ask for both a few soldiers ahead.
+      if (i + kAhead < count) {
+        engine::Object::PrefetchSlot(_entries[i + kAhead].Id());
+        // Its world position is kept on the second line.
+        const auto* transform = reinterpret_cast<const char*>(_transforms[i + kAhead]);
+        __builtin_prefetch(transform);
+        __builtin_prefetch(transform + 64);
+      }
       if (_entries[i].Get()) call(*_transforms[i]);
+    }
   }
 
  private:
+  static constexpr std::size_t kAhead = 8;
+
   // A soldier that is gone, and was never taken out, stays an entry; only a leaver makes a hole.
   static bool IsHole(const engine::Ref<PlayerUnit>& entry) { return entry.Id() == engine::ObjectId{}; }
   std::size_t SlotOf(const PlayerUnit& unit) const;

@@ -26,6 +26,12 @@ class CallbackList {
   void Walk(Call&& call) {
     const std::size_t count = items_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      // The components lie all over the heap: ask for one a few calls ahead so that its line
+      // (and its vtable pointer) is in by the time the walk reaches it.
+      if (i + kAhead < count) {
+        const Entry& ahead = items_[i + kAhead];
+        if (!ahead.idle) __builtin_prefetch(ahead.component);
+      }
       const Entry& entry = items_[i];
       if (entry.component && !entry.idle) call(*entry.component);
     }
@@ -33,6 +39,8 @@ class CallbackList {
   }
 
  private:
+  static constexpr std::size_t kAhead = 8;
+
   void Compact();
 
   struct Entry {

@@ -44,6 +44,9 @@ class Object {
     // A later occupant of the slot was born at a later generation.
     return slot.object && slot.birth == lastingId.generation ? slot.object : nullptr;
   }
+  // Asks for the slot an id is looked up in, ahead of a walk reaching it. Never faults, even
+  // for an id past the table.
+  static void PrefetchSlot(ObjectId id) { __builtin_prefetch(slots_.data() + id.index); }
 
  protected:
   Object();
