@@ -26,9 +26,10 @@ OrderedListOfUnits::iterator& OrderedListOfUnits::iterator::operator++() {
 void OrderedListOfUnits::Add(PlayerUnit& unit) {
   const std::uint32_t index = FirstStrongerIn(_root, unit.PowerLevel);
   const std::uint32_t node = NewNode(unit);
-  std::uint32_t before = kNone;
+  std::uint32_t before = _root;
   std::uint32_t after = kNone;
-  Split(_root, index, before, after);
+  // Joining behind everyone, as a starting army does soldier after soldier, splits nothing.
+  if (index < _nodes[_root].size) Split(_root, index, before, after);
   _root = Merge(Merge(before, node), after);
   _nodes[_root].parent = kNone;
 }
