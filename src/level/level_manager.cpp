@@ -96,7 +96,9 @@ void LevelManager::SetUpLevel() {
   _stageNumberWarned = false;
   for (std::size_t i = 0; i < Stages.size(); ++i) Stages[i]->SetIndex(static_cast<int>(i));
   // A stage's victory report is followed by the next one's start while a stage follows.
-  if (EventsManager* events = world().FindObjectOfType<EventsManager>()) {
+  // Found once: the search walks the whole scene, the level's stages and soldiers included.
+  if (!_events) _events = world().FindObjectOfType<EventsManager>();
+  if (EventsManager* events = _events.Get()) {
     events->StageCount = [level = engine::Ref<LevelManager>(*this)] {
       return level ? static_cast<int>(level->Stages.size()) : 0;
     };
@@ -120,7 +122,8 @@ void LevelManager::SetUpLevel() {
 }
 
 void LevelManager::SpawnIntoStart(int level, int powerLevel) {
-  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, nullptr);
+  // Out of the pool straight under the stage it joins, so the copy moves once.
+  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, &CurrentStage().transform());
   unit.PowerLevel = powerLevel;
   CurrentStage().StartPoint->AddUnit(unit);
   AddUnit(unit);
