@@ -122,8 +122,7 @@ void LevelManager::SetUpLevel() {
 }
 
 void LevelManager::SpawnIntoStart(int level, int powerLevel) {
-  // Out of the pool straight under the stage it joins, so the copy moves once.
-  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, &CurrentStage().transform());
+  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, nullptr);
   unit.PowerLevel = powerLevel;
   CurrentStage().StartPoint->AddUnit(unit);
   AddUnit(unit);
