@@ -134,7 +134,7 @@ void LevelManager::SpawnIntoStart(int level) {
 
 void LevelManager::TakeArmySnapshot() {
   _unitsOnStageStart.clear();
-  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits) _unitsOnStageStart.emplace_back(unit->Level, unit->PowerLevel);
+  PlayerUnits.ForEachUnit([this](const PlayerUnit& unit) { _unitsOnStageStart.emplace_back(unit.Level, unit.PowerLevel); });
 }
 
 void LevelManager::NextEnviro(int currentLevel) {
