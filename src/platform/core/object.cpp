@@ -3,18 +3,27 @@
 namespace engine {
 namespace {
 
-std::vector<std::uint32_t>& FreeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
-}
+// The slots of destroyed objects, taken again last freed first. Constant-initialised, as the
+// table is, so that no object's construction asks whether it exists yet.
+constinit std::vector<std::uint32_t> freeSlots;
+
+// About 40 objects to a soldier with its components: room for some 25,000 soldiers.
+constexpr std::size_t kSlotsReserved = std::size_t{1} << 20;
 
 }  // namespace
 
 Object::Object() {
   auto& slots = slots_;
-  auto& free = FreeSlots();
-  // Slot 0 stays empty so that ObjectId{} never resolves.
-  if (slots.empty()) slots.emplace_back();
+  auto& free = freeSlots;
+  if (slots.empty()) {
+    // Room for an army's objects from the start: a block this size is mapped, not copied, and
+    // only the pages written are ever paid for, where growing by doubling would copy the table
+    // and fault its pages in again each time.
+    slots.reserve(kSlotsReserved);
+    freeSlots.reserve(kSlotsReserved);
+    // Slot 0 stays empty so that ObjectId{} never resolves.
+    slots.emplace_back();
+  }
   std::uint32_t index;
   if (free.empty()) {
     index = static_cast<std::uint32_t>(slots.size());
@@ -33,7 +42,7 @@ Object::~Object() {
   Slot& slot = slots_[id_.index];
   slot.object = nullptr;
   ++slot.generation;
-  FreeSlots().push_back(id_.index);
+  freeSlots.push_back(id_.index);
 }
 
 void Object::Retire() { id_.generation = ++slots_[id_.index].generation; }
