@@ -29,7 +29,6 @@ engine::Prefab SoldierTemplate(int level) {
             engine::ParticleSystem& dieParticle = particle.AddComponent<engine::ParticleSystem>();
             SetUpDieParticle(dieParticle);
             engine::GameObject& blood = BuildBloodMark(root);
-            blood.SetActive(false);
 
             // Soldiers touch bushes, walking enemies and the yardstick, never each other.
             root.SetLayer(Layers::CHARACTER_INT);
