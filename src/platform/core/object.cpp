@@ -7,23 +7,13 @@ namespace {
 // table is, so that no object's construction asks whether it exists yet.
 constinit std::vector<std::uint32_t> freeSlots;
 
-// About 40 objects to a soldier with its components: room for some 25,000 soldiers.
-constexpr std::size_t kSlotsReserved = std::size_t{1} << 20;
-
 }  // namespace
 
 Object::Object() {
   auto& slots = slots_;
   auto& free = freeSlots;
-  if (slots.empty()) {
-    // Room for an army's objects from the start: a block this size is mapped, not copied, and
-    // only the pages written are ever paid for, where growing by doubling would copy the table
-    // and fault its pages in again each time.
-    slots.reserve(kSlotsReserved);
-    freeSlots.reserve(kSlotsReserved);
-    // Slot 0 stays empty so that ObjectId{} never resolves.
-    slots.emplace_back();
-  }
+  // Slot 0 stays empty so that ObjectId{} never resolves.
+  if (slots.empty()) slots.emplace_back();
   std::uint32_t index;
   if (free.empty()) {
     index = static_cast<std::uint32_t>(slots.size());
