@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/looks/effect_looks.h"
+#include "content/looks/stickman_builder.h"
 #include "content/looks/unit_models.h"
 #include "foundation/scene_names.h"
 #include "platform/core/game_object.h"
@@ -18,14 +19,16 @@
 namespace tt {
 
 engine::Prefab SoldierTemplate(int level) {
-  return {"PlayerUnit_L" + std::to_string(level), [level](engine::GameObject& root) {
+  // What every copy of the level shares, worked out once for the thousands of copies.
+  const StickmanLook look = SoldierLook(level);
+  const float height = SoldierBodyHeight(level);
+  return {"PlayerUnit_L" + std::to_string(level), [level, look, height](engine::GameObject& root) {
             engine::World& world = root.world();
-            const StickmanRig rig = BuildSoldierModel(root, level);
+            const StickmanRig rig = BuildStickman(root, look);
             engine::GameObject& particle = world.CreateGameObject("DieParticle", &root.transform());
             engine::ParticleSystem& dieParticle = particle.AddComponent<engine::ParticleSystem>();
             SetUpDieParticle(dieParticle);
             engine::GameObject& blood = BuildBloodMark(root);
-            blood.SetActive(false);
 
             // Soldiers touch bushes, walking enemies and the yardstick, never each other.
             root.SetLayer(Layers::CHARACTER_INT);
@@ -37,7 +40,6 @@ engine::Prefab SoldierTemplate(int level) {
             body.useGravity = false;
             body.freezeRotation = true;
             body.isKinematic = true;
-            const float height = SoldierBodyHeight(level);
             engine::CapsuleCollider& collider = root.AddComponent<engine::CapsuleCollider>();
             collider.radius = 0.3f * height;
             collider.height = height;

@@ -166,7 +166,7 @@ engine::MeshRenderer& AddPartObjects(engine::GameObject& visual, const std::vect
 
 }  // namespace
 
-std::shared_ptr<const engine::Skeleton> StickmanSkeleton() {
+const std::shared_ptr<const engine::Skeleton>& StickmanSkeleton() {
   static const auto skeleton = std::make_shared<const engine::Skeleton>(MakeSkeleton());
   return skeleton;
 }
@@ -175,12 +175,13 @@ StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look, St
   engine::World& world = root.world();
   engine::GameObject& visual = world.CreateGameObject("Visual", &root.transform());
   visual.transform().SetLocalScale(glm::vec3(look.scale));
-  const std::vector<engine::Transform*> bones = StickmanSkeleton()->Build(visual);
+  const std::shared_ptr<const engine::Skeleton>& skeleton = StickmanSkeleton();
+  const std::vector<engine::Transform*> bones = skeleton->Build(visual);
 
   engine::Animator& animator = visual.AddComponent<engine::Animator>();
   engine::MeshSource* caster = nullptr;
   if (posing == StickmanBones::Drawn) {
-    animator.DrawFromPose(StickmanSkeleton(), bones);
+    animator.DrawFromPose(skeleton, bones);
     caster = &visual.AddComponent<engine::FigureRenderer>(animator, SharedFigureParts(look));
   } else {
     caster = &AddPartObjects(visual, bones, look);

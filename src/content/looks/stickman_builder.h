@@ -51,7 +51,7 @@ struct StickmanLook {
 enum class StickmanBones { Drawn, Posed };
 
 // The stickman's bones at rest, shared by every stickman.
-std::shared_ptr<const engine::Skeleton> StickmanSkeleton();
+const std::shared_ptr<const engine::Skeleton>& StickmanSkeleton();
 
 // Builds "Visual" (the animated model) and "Shadow" under `root`, feet at root's origin,
 // facing root's +Z.

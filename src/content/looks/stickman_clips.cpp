@@ -72,12 +72,12 @@ engine::AnimationClip MakeIdle() {
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimationClip> StickmanRunClip() {
+const std::shared_ptr<const engine::AnimationClip>& StickmanRunClip() {
   static const auto clip = std::make_shared<const engine::AnimationClip>(MakeRun());
   return clip;
 }
 
-std::shared_ptr<const engine::AnimationClip> StickmanIdleClip() {
+const std::shared_ptr<const engine::AnimationClip>& StickmanIdleClip() {
   static const auto clip = std::make_shared<const engine::AnimationClip>(MakeIdle());
   return clip;
 }

@@ -10,7 +10,7 @@ namespace tt {
 // Clips of the stickman rig, made once and shared by every stickman. The run swings legs and
 // arms against each other and bobs the hips twice a stride; the idle breathes through the
 // chest, head and arms.
-std::shared_ptr<const engine::AnimationClip> StickmanRunClip();
-std::shared_ptr<const engine::AnimationClip> StickmanIdleClip();
+const std::shared_ptr<const engine::AnimationClip>& StickmanRunClip();
+const std::shared_ptr<const engine::AnimationClip>& StickmanIdleClip();
 
 }  // namespace tt

@@ -16,17 +16,21 @@ const std::string kNoState;
 
 void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
   if (!clip) throw std::invalid_argument("Animator " + name() + ": no clip given");
-  ValidateClip(*clip);
+  // A skeleton checks a clip once for all its figures; a clip with an empty name is never a
+  // state, so the check for a second state of one name may come first.
+  if (!skeleton_) ValidateClip(*clip);
   if (FindState(clip->name) >= 0) {
     throw std::invalid_argument("Animator " + name() + " already has a state named " + clip->name);
   }
-  clip->ReservePoses();
   State state{clip, {}};
   if (skeleton_) {
-    skeleton_->Reserve(clip);
+    skeleton_->Reserve(std::move(clip));
   } else {
+    clip->ReservePoses();
     for (const BoneTrack& track : clip->tracks) state.tracks.push_back({BindingFor(track.bonePath), &track});
   }
+  // Idle and run, as most figures have.
+  if (states_.empty()) states_.reserve(2);
   states_.push_back(std::move(state));
   if (current_ < 0) {
     current_ = 0;
@@ -106,6 +110,7 @@ void Animator::TakeBones(const std::vector<Transform*>& bones) {
                                 std::to_string(skeleton_->boneCount()));
   }
   skeletonBones_.clear();
+  skeletonBones_.reserve(bones.size());
   for (const Transform* bone : bones) {
     if (!bone || bone == &transform() || !bone->IsChildOf(transform()))
       throw std::invalid_argument("Animator " + name() + ": a bone given is not below it");
@@ -119,8 +124,10 @@ void Animator::Attach(MeshRenderer& part, const Transform& bone) {
     throw std::invalid_argument("Animator " + name() + ": " + part.gameObject().name() + " does not hang below " +
                                 bone.gameObject().name());
   }
+  // By id: the bone is alive, so its lasting id is one of these exactly when it is one of them.
+  const ObjectId boneId = bone.gameObject().LastingId();
   for (std::size_t i = 0; i < skeletonBones_.size(); ++i) {
-    if (skeletonBones_[i].Get() != &bone.gameObject()) continue;
+    if (skeletonBones_[i].Id() != boneId) continue;
     part.attachment = {*this, static_cast<int>(i), &bone};
     return;
   }

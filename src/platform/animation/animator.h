@@ -38,6 +38,7 @@ class Animator final : public Component {
   float speed = 1;
 
   // Throws std::invalid_argument for an invalid clip (see ValidateClip) or a name already added.
+  // Drawing from a pose, the clip is checked by the skeleton, once for all its figures.
   void AddClip(std::shared_ptr<const AnimationClip> clip);
   // Switching to another state puts the bones back in their rest pose and starts the new clip
   // from its beginning; playing the state already playing keeps it running. Throws

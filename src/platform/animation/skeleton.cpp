@@ -55,6 +55,7 @@ void Skeleton::Reserve(std::shared_ptr<const AnimationClip> clip) const {
   for (const ClipPoses& poses : clips_) {
     if (poses.clip == clip) return;
   }
+  ValidateClip(*clip);
   ClipPoses& poses = clips_.emplace_back();
   for (const BoneTrack& track : clip->tracks) poses.boneOfTrack.push_back(BoneIndex(track.bonePath));
   for (KeptPose& kept : poses.kept) kept.bones.resize(bones_.size());

@@ -51,7 +51,9 @@ class Skeleton {
   // track's values, one without keeps its rest values. Valid until the next call.
   const std::vector<glm::mat4>& PoseAt(const AnimationClip& clip, float time) const;
   // Makes room for the clip's kept poses, so that no later PoseAt of it allocates. The
-  // skeleton keeps the clip alive from then on.
+  // skeleton keeps the clip alive from then on, and checks it only the first time: edit no
+  // clip once it is given here. Throws std::invalid_argument for an invalid clip (see
+  // ValidateClip).
   void Reserve(std::shared_ptr<const AnimationClip> clip) const;
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/core/game_object.h"
 
+#include <set>
+
 #include "platform/core/world.h"
 
 namespace engine {
@@ -7,7 +9,15 @@ namespace engine {
 GameObject::GameObject(World& world, Scene& scene, std::string name)
     : transform_(*this), world_(world), scene_(&scene), name_(std::move(name)) {}
 
+const std::string GameObject::kUntagged = "Untagged";
+
 GameObject::~GameObject() = default;
+
+void GameObject::SetTag(std::string tag) {
+  // Kept for good, in a node set so that the strings stay put; main thread only.
+  static std::set<std::string> tags;
+  tag_ = tag == kUntagged ? &kUntagged : &*tags.insert(std::move(tag)).first;
+}
 
 Scene& GameObject::scene() const { return *scene_; }
 

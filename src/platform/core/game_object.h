@@ -25,9 +25,9 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return *tag_; }
+  void SetTag(std::string tag);
+  bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
@@ -137,7 +137,9 @@ class GameObject final : public Object {
   World& world_;
   Scene* scene_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  // Tags are few, and an army has thousands of objects: each points at its tag's one string.
+  static const std::string kUntagged;
+  const std::string* tag_ = &kUntagged;
   int layer_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;

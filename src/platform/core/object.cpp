@@ -3,16 +3,15 @@
 namespace engine {
 namespace {
 
-std::vector<std::uint32_t>& FreeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
-}
+// The slots of destroyed objects, taken again last freed first. Constant-initialised, as the
+// table is, so that no object's construction asks whether it exists yet.
+constinit std::vector<std::uint32_t> freeSlots;
 
 }  // namespace
 
 Object::Object() {
   auto& slots = slots_;
-  auto& free = FreeSlots();
+  auto& free = freeSlots;
   // Slot 0 stays empty so that ObjectId{} never resolves.
   if (slots.empty()) slots.emplace_back();
   std::uint32_t index;
@@ -33,7 +32,7 @@ Object::~Object() {
   Slot& slot = slots_[id_.index];
   slot.object = nullptr;
   ++slot.generation;
-  FreeSlots().push_back(id_.index);
+  freeSlots.push_back(id_.index);
 }
 
 void Object::Retire() { id_.generation = ++slots_[id_.index].generation; }

@@ -8,6 +8,8 @@
 namespace engine {
 
 void OwnedObjects::Add(std::unique_ptr<GameObject> object) {
+  // The smallest block the heap hands out holds three; most objects have no more children.
+  if (items_.capacity() == 0) items_.reserve(3);
   object->transform().ownedSlot_ = items_.size();
   items_.push_back(std::move(object));
 }

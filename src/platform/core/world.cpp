@@ -121,7 +121,8 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   }
   object.transform_.parent_ = parent;
   object.transform_.OwningList().Add(std::move(created));
-  object.RefreshActivation();
+  // One made during a construction stays inactive until EndConstruction wakes it.
+  if (!object.underConstruction_) object.RefreshActivation();
   return object;
 }
 
@@ -155,13 +156,19 @@ void World::BeginConstruction() { ++constructionDepth_; }
 
 void World::EndConstruction() {
   if (--constructionDepth_ > 0) return;
-  std::vector<PartRef<GameObject>> built = std::move(constructed_);
-  constructed_.clear();
+  // The wake-up below may build copies of its own, into constructed_ again; the list's memory
+  // goes back to it afterwards, so that building copy after copy allocates no list.
+  std::vector<PartRef<GameObject>> built;
+  built.swap(constructed_);
   for (const PartRef<GameObject>& object : built) {
     if (object) object->underConstruction_ = false;
   }
   for (const PartRef<GameObject>& object : built) {
     if (object) object->RefreshActivation();
+  }
+  if (constructed_.empty() && constructed_.capacity() < built.capacity()) {
+    built.clear();
+    constructed_.swap(built);
   }
 }
 

@@ -157,6 +157,36 @@ TEST(DrawnPoseTest, WrongSkeletonsAndAttachmentsAreRefused) {
   EXPECT_THROW(Skeleton({{"", -1}}), std::invalid_argument);
 }
 
+// Figures drawn from one skeleton have their clips checked by it, once for all of them: an invalid
+// clip is refused by each figure it is offered to, not only by the first.
+TEST(DrawnPoseTest, EveryFigureOfASharedSkeletonRefusesAnInvalidClip) {
+  struct Case {
+    const char* name;
+    AnimationClip clip;
+  };
+  const Case cases[] = {
+      {"no length", {"Bad", 0, true, {}}},
+      {"keys out of order", {"Bad", 1, true, {{"Rig/Leg", {{1, AngleAxis(0, kX)}, {0, AngleAxis(9, kX)}}, {}}}}},
+      {"no name", {"", 1, true, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    const std::shared_ptr<const Skeleton> skeleton = Bones();
+    const auto bad = std::make_shared<const AnimationClip>(c.clip);
+    for (const char* figure : {"First", "Second"}) {
+      GameObject& model = world.CreateGameObject(figure);
+      Animator& animator = model.AddComponent<Animator>();
+      animator.DrawFromPose(skeleton, skeleton->Build(model));
+      animator.AddClip(Swing());
+      EXPECT_THROW(animator.AddClip(bad), std::invalid_argument) << figure;
+      EXPECT_THROW(animator.AddClip(Swing()), std::invalid_argument) << figure << ": a second state of one name";
+      EXPECT_FALSE(animator.HasState("Bad")) << figure;
+      EXPECT_EQ(animator.currentState(), "Swing") << figure;
+    }
+  }
+}
+
 // Headless, a frame of figures drawn from a pose only advances their clip times; drawing them
 // works the pose out once per clip time and allocates nothing either.
 TEST(DrawnPoseTest, FramesAndDrawingAllocateNothing) {
