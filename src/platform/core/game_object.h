@@ -51,6 +51,10 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    if constexpr (std::is_base_of_v<Poolable, T>) {
+      static_cast<Component&>(result).poolableOffset_ = static_cast<std::int32_t>(reinterpret_cast<char*>(static_cast<Poolable*>(&result)) -
+                                                         reinterpret_cast<char*>(static_cast<Component*>(&result)));
+    }
     Attach(std::move(component), Component::CallbacksOf<T>(),
            T::kKinds | (std::is_base_of_v<Poolable, T> ? kPoolableKind : 0));
     return result;
@@ -109,6 +113,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Scene;
+  friend class WakeHints;
 
   GameObject(World& world, Scene& scene, std::string name);
 

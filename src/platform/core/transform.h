@@ -104,6 +104,7 @@ class Transform {
   friend class GameObject;
   friend class OwnedObjects;
   friend class Scene;
+  friend class WakeHints;
   friend class World;
 
   enum Kept : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
