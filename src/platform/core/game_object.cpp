@@ -22,6 +22,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callb
   added.world_ = &world_;
   added.callbacks_ = callbacks;
   added.kinds_ = kinds;
+  if (kinds & kPoolableKind) heldPoolable_ = true;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) Activate(added);
 }

@@ -107,6 +107,8 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // False while none of its components has ever been a Poolable: the pools pass it by.
+  bool mayHoldPoolables() const { return heldPoolable_; }
 
  private:
   friend class Component;
@@ -154,6 +156,7 @@ class GameObject final : public Object {
   bool underConstruction_ = false;
   bool destroyRequested_ = false;
   bool destroying_ = false;
+  bool heldPoolable_ = false;  // a Poolable was added at some time, so it may hold one
 };
 
 template <class T>

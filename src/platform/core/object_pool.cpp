@@ -33,8 +33,10 @@ struct Listener {
 };
 
 void CollectPoolables(GameObject& object, std::vector<Listener>& out) {
-  for (const auto& component : object.components()) {
-    if (Poolable* poolable = component->poolable()) out.push_back({*component, poolable});
+  if (object.mayHoldPoolables()) {
+    for (const auto& component : object.components()) {
+      if (Poolable* poolable = component->poolable()) out.push_back({*component, poolable});
+    }
   }
   Transform& transform = object.transform();
   for (int i = 0; i < transform.childCount(); ++i) CollectPoolables(transform.GetChild(i).gameObject(), out);
