@@ -17,23 +17,32 @@ namespace {
 // One event's listeners in the order added. A removal leaves a null in its place, closed up once
 // the holes outnumber the listeners, and the listeners are indexed by key: soldiers that listen
 // while they are out of their pool come and go by the thousand, and none of them waits for a walk
-// over all the others.
+// over all the others. The index learns of new listeners at the next removal, in one pass over
+// their keys: an army waking in one frame adds thousands and removes none.
 struct ListenerList {
   const ListenerSignature* signature = nullptr;  // the one all of them share
   std::vector<ListenerHandle> entries;
+  std::vector<const void*> keys;  // of each entry, so that indexing reads no listener
   std::size_t holes = 0;
-  ListenerIndex byKey;  // entry index of each listener
+  ListenerIndex byKey;      // entry index of each listener below `indexed`
+  std::size_t indexed = 0;
 
   std::size_t size() const { return entries.size() - holes; }
 
   void Add(ListenerHandle listener) {
     signature = &listener->Signature();
-    byKey.Insert(listener->Key(), entries.size());
+    keys.push_back(listener->Key());
     entries.push_back(std::move(listener));
+  }
+
+  void IndexNew() {
+    for (; indexed < entries.size(); ++indexed)
+      if (entries[indexed]) byKey.Insert(keys[indexed], indexed);
   }
 
   // The last listener equal to `handler`, if there is one.
   void RemoveLast(const Listener& handler) {
+    IndexNew();
     constexpr std::size_t kNone = SIZE_MAX;
     std::size_t last = kNone;
     byKey.ForEach(handler.Key(), [&](std::size_t at) {
@@ -47,10 +56,18 @@ struct ListenerList {
   }
 
   void CloseHoles() {
-    std::erase(entries, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i]) continue;
+      entries[kept] = std::move(entries[i]);
+      keys[kept] = keys[i];
+      ++kept;
+    }
+    entries.resize(kept);
+    keys.resize(kept);
     holes = 0;
     byKey.Clear();
-    for (std::size_t i = 0; i < entries.size(); ++i) byKey.Insert(entries[i]->Key(), i);
+    indexed = 0;
   }
 };
 using EventTable = std::map<std::string, ListenerList, std::less<>>;

@@ -80,6 +80,23 @@ class ArmyList {
     }
   }
 
+  // Every soldier still alive, in order: its id slot is asked for two strides ahead, the
+  // soldier itself one stride ahead, once its slot is in.
+  template <class Call>
+  void ForEachUnit(Call&& call) const {
+    const std::size_t count = _entries.size();
+    for (std::size_t i = _head; i < count; ++i) {
+      if (i + 2 * kAhead < count) engine::Object::PrefetchSlot(_entries[i + 2 * kAhead].Id());
+      if (i + kAhead < count) {
+        if (const PlayerUnit* ahead = _entries[i + kAhead].Get()) {
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
+      }
+      if (PlayerUnit* unit = _entries[i].Get()) call(*unit);
+    }
+  }
+
  private:
   static constexpr std::size_t kAhead = 8;
 

@@ -96,7 +96,9 @@ void LevelManager::SetUpLevel() {
   _stageNumberWarned = false;
   for (std::size_t i = 0; i < Stages.size(); ++i) Stages[i]->SetIndex(static_cast<int>(i));
   // A stage's victory report is followed by the next one's start while a stage follows.
-  if (EventsManager* events = world().FindObjectOfType<EventsManager>()) {
+  // Found once: the search walks the whole scene, the level's stages and soldiers included.
+  if (!_events) _events = world().FindObjectOfType<EventsManager>();
+  if (EventsManager* events = _events.Get()) {
     events->StageCount = [level = engine::Ref<LevelManager>(*this)] {
       return level ? static_cast<int>(level->Stages.size()) : 0;
     };
@@ -132,7 +134,7 @@ void LevelManager::SpawnIntoStart(int level) {
 
 void LevelManager::TakeArmySnapshot() {
   _unitsOnStageStart.clear();
-  for (const engine::Ref<PlayerUnit>& unit : PlayerUnits) _unitsOnStageStart.emplace_back(unit->Level, unit->PowerLevel);
+  PlayerUnits.ForEachUnit([this](const PlayerUnit& unit) { _unitsOnStageStart.emplace_back(unit.Level, unit.PowerLevel); });
 }
 
 void LevelManager::NextEnviro(int currentLevel) {

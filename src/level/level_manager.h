@@ -18,6 +18,7 @@
 
 namespace tt {
 
+class EventsManager;
 class LevelStageManager;
 class PathPoint;
 class PlayerUnit;
@@ -114,6 +115,7 @@ class LevelManager : public SingletonBehaviour<LevelManager> {
   glm::vec3 _armiesPosDamp{0.0f};
   // The army as the current stage began, so a revive can rebuild it.
   std::vector<UnitData> _unitsOnStageStart;
+  engine::Ref<EventsManager> _events;
   mutable bool _stageNumberWarned = false;
 };
 

@@ -26,11 +26,40 @@ OrderedListOfUnits::iterator& OrderedListOfUnits::iterator::operator++() {
 void OrderedListOfUnits::Add(PlayerUnit& unit) {
   const std::uint32_t index = FirstStrongerIn(_root, unit.PowerLevel);
   const std::uint32_t node = NewNode(unit);
+  if (index == _nodes[_root].size) {
+    Append(node);
+    return;
+  }
   std::uint32_t before = kNone;
   std::uint32_t after = kNone;
   Split(_root, index, before, after);
   _root = Merge(Merge(before, node), after);
   _nodes[_root].parent = kNone;
+}
+
+void OrderedListOfUnits::Append(std::uint32_t node) {
+  // Merge(_root, node) without its recursion: down the right edge past the higher priorities,
+  // each of which gains one soldier, and the rest of the edge hangs left of the new node.
+  Node& n = _nodes[node];
+  std::uint32_t parent = kNone;
+  std::uint32_t at = _root;
+  while (at != kNone && _nodes[at].priority > n.priority) {
+    Node& above = _nodes[at];
+    ++above.size;
+    above.maxPower = std::max(above.maxPower, n.power);
+    parent = at;
+    at = above.right;
+  }
+  n.left = at;
+  if (at != kNone) {
+    _nodes[at].parent = node;
+    Pull(node);
+  }
+  n.parent = parent;
+  if (parent == kNone)
+    _root = node;
+  else
+    _nodes[parent].right = node;
 }
 
 PlayerUnit& OrderedListOfUnits::operator[](std::size_t index) const { return *_nodes[NodeAt(index)].unit; }

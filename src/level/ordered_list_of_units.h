@@ -94,6 +94,8 @@ class OrderedListOfUnits {
   std::uint32_t NodeOf(const PlayerUnit& unit) const;
   std::uint32_t NodeAt(std::size_t index) const;
   std::uint32_t NewNode(PlayerUnit& unit);
+  // Puts a new node behind everyone.
+  void Append(std::uint32_t node);
   void Unlink(std::uint32_t node);
   void Pull(std::uint32_t node);
   std::uint32_t Merge(std::uint32_t before, std::uint32_t after);

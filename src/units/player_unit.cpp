@@ -1,5 +1,7 @@
 #include "units/player_unit.h"
 
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "foundation/gameplay_configuration.h"
@@ -9,7 +11,6 @@
 #include "level/path_point.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/log/format.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
@@ -26,9 +27,8 @@ bool PlayerUnit::IsMoving() const { return unitMovement && unitMovement->enableM
 
 void PlayerUnit::Awake() {
   unitMovement = GetComponent<UnitMovement>();
-  gameObject().SetName(engine::Format("PlayerUnit_{0}", ID++));
+  gameObject().SetName("PlayerUnit_" + std::to_string(ID++));
   PowerLevel = GameplayConfiguration::instance().PowerOfLevel(Level);
-  if (Blood) _defaultBloodScale = Blood->transform().localScale().x;
   _skinController = GetComponent<UnitSkinController>();
 }
 
@@ -183,7 +183,11 @@ void PlayerUnit::RemoveUnit(bool immediate) {
     ReturnToPool();
 }
 
-void PlayerUnit::EnableDieVisuals() { PlayDeathVisuals(*this, *this, _defaultBloodScale); }
+void PlayerUnit::EnableDieVisuals() {
+  // Only a death scales the mark, so before the first one it still has its authored size.
+  if (!_defaultBloodScale) _defaultBloodScale = Blood ? Blood->transform().localScale().x : 1.0f;
+  PlayDeathVisuals(*this, *this, *_defaultBloodScale);
+}
 
 void PlayerUnit::ReturnToPool() { GiveBack(2.0f); }
 

@@ -92,7 +92,7 @@ class PlayerUnit : public engine::Component, public engine::Poolable, public Uni
 
   engine::Ref<EnemyUnit> _attackTarget;
   double _attackMaxTime = 0.0;  // game time by which the fight is resolved at the latest
-  float _defaultBloodScale = 1.0f;
+  std::optional<float> _defaultBloodScale;  // the blood mark's authored size, read at the first death
   bool _dead = false;
   engine::PartRef<UnitSkinController> _skinController;
 };

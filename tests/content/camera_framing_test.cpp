@@ -9,6 +9,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "content/drawn_meshes.h"
 #include "content/looks/stickman_rig.h"
 #include "content/main_scene_fixture.h"
 #include "flow/level_load_manager.h"
@@ -22,7 +23,6 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/camera_manager.h"
@@ -44,12 +44,10 @@ class CameraFramingTest : public test::MainSceneTest {
 
   // The corners of every mesh drawn under `root`, in world space.
   static std::vector<glm::vec3> DrawnCorners(engine::GameObject& root) {
-    std::vector<engine::MeshRenderer*> renderers;
-    root.GetComponentsInChildren(renderers, false);
     std::vector<glm::vec3> corners;
-    for (const engine::MeshRenderer* renderer : renderers) {
-      const glm::vec3 half = engine::MeshHalfExtents(renderer->mesh);
-      const glm::mat4 toWorld = renderer->transform().localToWorldMatrix();
+    for (const test::DrawnMesh& drawn : test::DrawnMeshes(root)) {
+      const glm::vec3 half = engine::MeshHalfExtents(drawn.mesh);
+      const glm::mat4& toWorld = drawn.model;
       for (int i = 0; i < 8; ++i) {
         const glm::vec3 corner((i & 1 ? 1 : -1) * half.x, (i & 2 ? 1 : -1) * half.y, (i & 4 ? 1 : -1) * half.z);
         corners.emplace_back(toWorld * glm::vec4(corner, 1));

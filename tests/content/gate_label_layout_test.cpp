@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/drawn_meshes.h"
 #include "content/main_scene_fixture.h"
 #include "flow/level_load_manager.h"
 #include "foundation/hierarchy_tools.h"
@@ -20,7 +21,6 @@
 #include "level/stage_layout.h"
 #include "level/tower.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/world_label.h"
@@ -66,11 +66,9 @@ Box ElementBox(const engine::GameObject& element) {
 // Everything drawn under `root`: the corners of each mesh's unit box (2 tall for the long
 // meshes) through the main camera.
 Box DrawnBox(engine::GameObject& root) {
-  std::vector<engine::MeshRenderer*> renderers;
-  root.GetComponentsInChildren(renderers);
   Box box;
-  for (const engine::MeshRenderer* renderer : renderers) {
-    const glm::mat4 toWorld = renderer->transform().localToWorldMatrix();
+  for (const test::DrawnMesh& drawn : test::DrawnMeshes(root)) {
+    const glm::mat4& toWorld = drawn.model;
     for (const float x : {-0.5f, 0.5f})
       for (const float y : {-1.0f, 1.0f})
         for (const float z : {-0.5f, 0.5f})

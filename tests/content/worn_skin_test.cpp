@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/looks/stickman_builder.h"
 #include "content/looks/stickman_rig.h"
 #include "content/main_scene_fixture.h"
 #include "flow/game_manager.h"
 #include "foundation/assets_configuration.h"
 #include "level/level_manager.h"
+#include "platform/render/figure_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "units/player_unit.h"
 
@@ -51,12 +54,15 @@ TEST_F(WornSkinScenario, ASkinIsDrawnWithTheBoneItIsWornOn) {
     bone.GetChild(bone.childCount() - 1).gameObject().GetComponentsInChildren(worn);
     ASSERT_FALSE(worn.empty());
     const engine::Transform& holder = *visual.Find(c.partBone);
-    const engine::MeshRenderer* found = nullptr;
-    for (int i = 0; i < holder.childCount() && !found; ++i) found = holder.GetChild(i).gameObject().GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(found, nullptr);
-    const engine::MeshRenderer& own = *found;
+    // The figure's own meshes have no objects: its renderer draws each below its bone.
+    const engine::FigureRenderer* figure = soldier.Visual->GetComponent<engine::FigureRenderer>();
+    ASSERT_NE(figure, nullptr);
+    const std::vector<engine::FigurePart>& parts = figure->parts().parts;
+    const int holderBone = StickmanSkeleton()->BoneIndex(c.partBone);
+    const auto own = std::find_if(parts.begin(), parts.end(), [&](const engine::FigurePart& part) { return part.bone == holderBone; });
+    ASSERT_NE(own, parts.end());
     // Both hang still below `holder`: the same turn of it moves both.
-    const glm::mat4 holderPosed = own.modelMatrix() * glm::inverse(own.transform().localMatrix());
+    const glm::mat4 holderPosed = figure->PartMatrix(static_cast<int>(own - parts.begin())) * glm::inverse(own->inBone);
     const glm::mat4 inHolder = glm::inverse(holder.localToWorldMatrix()) * worn.front()->transform().localToWorldMatrix();
     EXPECT_LT(Distance(worn.front()->modelMatrix(), holderPosed * inHolder), 1e-4f);
     EXPECT_GT(Distance(worn.front()->modelMatrix(), worn.front()->transform().localToWorldMatrix()), 1e-3f)

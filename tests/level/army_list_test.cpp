@@ -27,6 +27,12 @@ class ArmyListTest : public test::GameServicesTest {
     army.ForEachTransform([&](const engine::Transform& at) { placed.push_back(at.gameObject().GetComponent<PlayerUnit>()); });
     return placed;
   }
+  // By the walk over the soldiers themselves.
+  std::vector<const PlayerUnit*> Walked() const {
+    std::vector<const PlayerUnit*> walked;
+    army.ForEachUnit([&](const PlayerUnit& unit) { walked.push_back(&unit); });
+    return walked;
+  }
   std::vector<const PlayerUnit*> Soldiers(std::initializer_list<int> indices) const {
     std::vector<const PlayerUnit*> picked;
     for (int i : indices) picked.push_back(soldiers[static_cast<std::size_t>(i)]);
@@ -42,6 +48,7 @@ TEST_F(ArmyListTest, LeaversFromAnywhereLeaveTheOthersInJoiningOrder) {
   for (int i : {0, 4, 9, 1, 5, 6, 8}) EXPECT_TRUE(army.Remove(*soldiers[static_cast<std::size_t>(i)])) << i;
   EXPECT_EQ(Order(), Soldiers({2, 3, 7}));
   EXPECT_EQ(Placed(), Order());
+  EXPECT_EQ(Walked(), Order());
   EXPECT_EQ(army.size(), 3u);
   EXPECT_EQ(army.front().Get(), soldiers[2]);
   EXPECT_EQ(army.back().Get(), soldiers[7]);
@@ -53,6 +60,7 @@ TEST_F(ArmyListTest, LeaversFromAnywhereLeaveTheOthersInJoiningOrder) {
   EXPECT_TRUE(army.Contains(*soldiers[7]));
   EXPECT_EQ(Order(), Soldiers({2, 7, 4}));
   EXPECT_EQ(Placed(), Order());
+  EXPECT_EQ(Walked(), Order());
   for (int i : {7, 2, 4}) EXPECT_TRUE(army.Remove(*soldiers[static_cast<std::size_t>(i)])) << i;
   EXPECT_TRUE(army.empty());
   EXPECT_EQ(army.begin(), army.end());
@@ -65,12 +73,14 @@ TEST_F(ArmyListTest, ASoldierOfAnEarlierArmyIsNotTakenForTheOneInItsPlace) {
   EXPECT_FALSE(army.Contains(*soldiers[9]));
   EXPECT_EQ(Order(), Soldiers({5}));
   EXPECT_EQ(Placed(), Order());
+  EXPECT_EQ(Walked(), Order());
 }
 
 TEST_F(ArmyListTest, ASoldierGoneWithoutLeavingIsPassedBy) {
   world.DestroyImmediate(soldiers[3]->gameObject());
   std::vector<const PlayerUnit*> expected = Soldiers({0, 1, 2, 4, 5, 6, 7, 8, 9});
   EXPECT_EQ(Placed(), expected);
+  EXPECT_EQ(Walked(), expected);
 }
 
 }  // namespace

@@ -38,12 +38,16 @@ struct StickmanLook {
   std::optional<glm::vec4> glow;          // a bright disc on the ground around the feet
   int banners = 0;                        // pennants on poles over the back: 0, 1 or 2
   glm::vec4 bannerCloth{1};
+
+  bool operator==(const StickmanLook&) const = default;
 };
 
 // Who needs a stickman's bones where the clips put them. Only a figure whose bones carry bodies of
-// their own (a ragdoll) has them posed each frame; the others leave them at rest and are drawn
-// from the shared poses of the clips, and whatever is worn on a bone is attached to the
-// animator (Animator::Attach) to move with it.
+// their own (a ragdoll) has them posed each frame, with an object for each of its meshes below
+// its bones. The others leave them at rest and are drawn from the shared poses of the clips: their
+// meshes have no objects, a FigureRenderer on the Visual draws them all from one list that every
+// figure of the look shares, and whatever is worn on a bone is attached to the animator
+// (Animator::Attach) to move with it.
 enum class StickmanBones { Drawn, Posed };
 
 // The stickman's bones at rest, shared by every stickman.

@@ -127,9 +127,9 @@ void Animator::Attach(MeshRenderer& part, const Transform& bone) {
   throw std::invalid_argument("Animator " + name() + ": " + bone.gameObject().name() + " is none of its bones");
 }
 
-const glm::mat4& Animator::PosedBone(int bone) const {
-  if (!posed_) return skeleton_->rest()[bone];
-  return skeleton_->PoseAt(*playing_, time_)[bone];
+const std::vector<glm::mat4>& Animator::Pose() const {
+  if (!posed_) return skeleton_->rest();
+  return skeleton_->PoseAt(*playing_, time_);
 }
 
 void Animator::Awake() { clock_ = &world().time(); }

@@ -72,7 +72,9 @@ class Animator final : public Component {
   // Where the current pose puts a bone of the skeleton, in the animator object's space; at rest
   // until the first frame or switch of state, as posed bones would be. Only while drawing
   // from a pose.
-  const glm::mat4& PosedBone(int bone) const;
+  const glm::mat4& PosedBone(int bone) const { return Pose()[bone]; }
+  // The same for every bone, in the skeleton's order; valid until the next pose is worked out.
+  const std::vector<glm::mat4>& Pose() const;
 
   void Awake() override;
   void LateUpdate() override;

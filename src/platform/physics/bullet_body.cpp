@@ -61,6 +61,7 @@ void BulletBody::ReleaseAll(std::vector<Collider*>& released) {
 }
 
 void BulletBody::Rebuild() {
+  unbuilt_ = false;
   LeaveWorld();
   while (shape_.getNumChildShapes() > 0) shape_.removeChildShapeByIndex(shape_.getNumChildShapes() - 1);
 
@@ -185,7 +186,7 @@ void BulletBody::Sync() {
   if (slot < 0) return;
   const Transform& transform = object_.transform();
   const bool settingsWritten = physics_.SettingsWritten();
-  if (NeedsRebuild(transform.lossyScale(), settingsWritten)) {
+  if (unbuilt_ || NeedsRebuild(transform.lossyScale(), settingsWritten)) {
     Rebuild();
     return;
   }

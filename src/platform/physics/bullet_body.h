@@ -51,6 +51,9 @@ class BulletBody {
   // Makes the Bullet body again from the colliders, the layer and the Rigidbody's fields, at
   // the transform's pose, and puts it in the world if it has a reason to be there.
   void Rebuild();
+  // A body about to get its colliders skips the build that would only be undone: the next
+  // Rebuild, or else the next Sync, makes it.
+  void MarkUnbuilt() { unbuilt_ = true; }
   // Before a step or a query, for a registered body: rebuilds what changed shape, layer or
   // kinematic flag, applies mass and gravity settings, and places the body where its transform
   // is (a dynamic body moved by code is teleported). The settings are looked at only when some
@@ -88,6 +91,7 @@ class BulletBody {
   bool dynamic_ = false;
   bool kinematic_ = false;
   bool compound_ = true;
+  bool unbuilt_ = false;
   bool appliedUseGravity_ = true;
   bool appliedFreeze_ = false;
   float appliedMass_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/physics/rigidbody.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -21,15 +22,27 @@ void Rigidbody::OnEnable() {
   Physics& physics = world().system<Physics>();
   if (!body_) body_ = std::make_unique<BulletBody>(physics, gameObject(), this);
   physics.Register(*body_);
-  body_->Rebuild();
-  // The colliders that were static until now move into this body.
-  std::vector<Collider*> colliders;
-  gameObject().GetComponents(colliders);
-  for (Collider* collider : colliders) {
-    if (!collider->isActiveAndEnabled()) continue;
-    collider->Leave();
-    collider->Join();
+  // The colliders that were static until now move into this body, each joining rebuilds it.
+  // One still waking on this object joins in a moment and builds it then; should a callback
+  // stop that, the next step or query builds it.
+  bool built = false;
+  bool colliderWaking = false;
+  for (const std::unique_ptr<Component>& component : gameObject().components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (!collider) continue;
+    if (collider->isActiveAndEnabled()) {
+      collider->Leave();
+      collider->Join();
+      built = true;
+    } else if (collider->enabled()) {
+      colliderWaking = true;
+    }
   }
+  if (built) return;
+  if (colliderWaking)
+    body_->MarkUnbuilt();
+  else
+    body_->Rebuild();
 }
 
 void Rigidbody::OnDisable() {

@@ -17,11 +17,8 @@
 namespace engine {
 namespace {
 
-// The disc reaches a little past the footprint, where its soft edge has faded.
-constexpr float kShadowSpread = 1.25f;
-
-// How many renderers ahead each stage of fetching runs: each renderer is far from the last in
-// memory, and its matrix waits on a chain of loads.
+// How many entries ahead each stage of fetching runs: each entry is far from the last in memory,
+// and its matrices wait on a chain of loads.
 constexpr std::size_t kPrefetchStep = 4;
 
 }  // namespace
@@ -140,17 +137,15 @@ void Renderer::GatherUi(GatheredFrame& frame) {
 }
 
 void Renderer::Collect(const Camera& camera, FrameBatches& batches) {
-  const std::vector<MeshRenderer*>& meshes = meshes_.items();
+  const std::vector<MeshSource*>& meshes = meshes_.items();
+  MeshBatchWriter out(batches, shadowOpacity, shadowFadeHeight);
   for (std::size_t i = 0; i < meshes.size(); ++i) {
-    // In stages, each reading only what the last one fetched: the renderer, its transform,
-    // then its parent and its figure's transform.
+    // In stages, each reading only what the last one fetched: the entry, its transform, then
+    // what it reads beyond them (a part's parent, a figure's animator and transform).
     if (i + 3 * kPrefetchStep < meshes.size()) __builtin_prefetch(meshes[i + 3 * kPrefetchStep]);
     if (i + 2 * kPrefetchStep < meshes.size()) __builtin_prefetch(&meshes[i + 2 * kPrefetchStep]->transform());
     if (i + kPrefetchStep < meshes.size()) meshes[i + kPrefetchStep]->Prefetch();
-    const MeshRenderer* renderer = meshes[i];
-    const glm::mat4 model = renderer->modelMatrix();
-    batches.meshes[static_cast<int>(renderer->mesh)].push_back({model, renderer->color});
-    if (renderer->castsShadow) AddShadow(*renderer, model, batches);
+    meshes[i]->Draw(out);
   }
   const glm::vec3 eye = camera.transform().position();
   for (const LineRenderer* line : lines_.items()) {
@@ -161,17 +156,6 @@ void Renderer::Collect(const Camera& camera, FrameBatches& batches) {
       batches.particles.push_back({particle.position, system->SizeAt(particle), system->ColorAt(particle)});
     }
   }
-}
-
-void Renderer::AddShadow(const MeshRenderer& renderer, const glm::mat4& model, FrameBatches& batches) {
-  const float height = model[3].y;
-  const float opacity = shadowOpacity * std::clamp(1 - height / shadowFadeHeight, 0.0f, 1.0f);
-  if (opacity <= 0) return;
-  // Half the world-space bounding box across x and z.
-  const glm::vec3 half = MeshHalfExtents(renderer.mesh);
-  const glm::vec3 extent = glm::abs(glm::vec3(model[0])) * half.x + glm::abs(glm::vec3(model[1])) * half.y +
-                           glm::abs(glm::vec3(model[2])) * half.z;
-  batches.shadows.push_back({glm::vec4(model[3].x, model[3].z, std::max(extent.x, extent.z) * kShadowSpread, opacity)});
 }
 
 }  // namespace engine

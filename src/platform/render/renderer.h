@@ -16,8 +16,10 @@
 namespace engine {
 
 class Camera;
+class FigureRenderer;
 class LineRenderer;
 class MeshRenderer;
+class MeshSource;
 class ParticleSystem;
 class Window;
 namespace gl {
@@ -81,6 +83,7 @@ class Renderer final : public WorldSystem {
 
  private:
   friend class MeshRenderer;
+  friend class FigureRenderer;
   friend class LineRenderer;
   friend class ParticleSystem;
 
@@ -101,7 +104,6 @@ class Renderer final : public WorldSystem {
   void Gather();
   void GatherUi(GatheredFrame& frame);
   void Collect(const Camera& camera, FrameBatches& batches);
-  void AddShadow(const MeshRenderer& renderer, const glm::mat4& model, FrameBatches& batches);
 
   World& world_;
   HookId hook_;
@@ -110,7 +112,7 @@ class Renderer final : public WorldSystem {
   float renderScale_ = 1;
   const UiDrawList* ui_ = nullptr;
   int drawCalls_ = 0;  // written on thread_
-  RenderList<MeshRenderer> meshes_;
+  RenderList<MeshSource> meshes_;  // mesh renderers and figures, in one walk
   RenderList<LineRenderer> lines_;
   RenderList<ParticleSystem> particles_;
   std::array<GatheredFrame, 2> frames_;

@@ -2,27 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "content/drawn_meshes.h"
+#include "content/looks/stickman_builder.h"
 #include "content/looks/stickman_clips.h"
 #include "content/looks/stickman_rig.h"
 #include "platform/core/world.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/figure_renderer.h"
 
 namespace tt {
 namespace {
 
-std::vector<engine::MeshRenderer*> Renderers(engine::GameObject& root) {
-  std::vector<engine::MeshRenderer*> found;
-  root.GetComponentsInChildren(found, true);
-  return found;
-}
+std::vector<test::DrawnMesh> Meshes(engine::GameObject& root) { return test::DrawnMeshes(root, true); }
 
 int Casters(engine::GameObject& root) {
   int casting = 0;
-  for (const engine::MeshRenderer* renderer : Renderers(root)) casting += renderer->castsShadow ? 1 : 0;
+  for (const test::DrawnMesh& mesh : Meshes(root)) casting += mesh.castsShadow ? 1 : 0;
   return casting;
 }
 
@@ -58,7 +57,7 @@ TEST_F(UnitModelsTest, EveryFigureIsSixBodyMeshesCastingOneShadowWithTheBonesIts
     SCOPED_TRACE(figure.root->name() + " " + std::to_string(&figure - figures.data()));
     const bool plain = figure.root->name() == "Enemy" || &figure == figures.data();
     if (plain) {
-      EXPECT_EQ(Renderers(*figure.root).size(), 6u) << "enemies and recruits wear no extras";
+      EXPECT_EQ(Meshes(*figure.root).size(), 6u) << "enemies and recruits wear no extras";
     }
     EXPECT_EQ(Casters(*figure.root), 1);
     EXPECT_EQ(figure.rig.visual->name(), "Visual");
@@ -95,13 +94,13 @@ TEST_F(UnitModelsTest, SoldiersAreDrawnLargerThanTheirBodiesAndEachLevelIsClearl
       EXPECT_NEAR(height, 0.5f * kFigureMagnification, 0.03f * kFigureMagnification);
     }
     EXPECT_GT(height, below * 1.12f) << "a merge must read as a gain";
-    EXPECT_GT(Renderers(*soldier.root).size(), meshesBelow) << "one extra more than the level below";
+    EXPECT_GT(Meshes(*soldier.root).size(), meshesBelow) << "one extra more than the level below";
     EXPECT_LT(SoldierBodyHeight(level), height / 2) << "the body that collides stays small";
     if (level > 0) {
       EXPECT_GT(SoldierBodyHeight(level), SoldierBodyHeight(level - 1));
     }
     below = height;
-    meshesBelow = Renderers(*soldier.root).size();
+    meshesBelow = Meshes(*soldier.root).size();
   }
   EXPECT_GT(below, 2 * Height(Soldier(0).rig)) << "the top level stands out in a crowd";
 }
@@ -112,17 +111,20 @@ TEST_F(UnitModelsTest, NoLevelsExtraHangsOnTheBonesTheSkinsAreWornOn) {
   for (int level = 0; level < kSoldierLevels; ++level) {
     SCOPED_TRACE(level);
     const Figure soldier = Soldier(level);
-    for (engine::Transform* bone : {soldier.rig.head, soldier.rig.hand}) {
-      std::vector<engine::MeshRenderer*> parts;
-      bone->gameObject().GetComponentsInChildren(parts, true);
-      EXPECT_LE(parts.size(), 1u) << bone->gameObject().name() << " holds its own mesh at most";
+    const engine::FigureParts& parts = soldier.rig.visual->GetComponent<engine::FigureRenderer>()->parts();
+    const engine::Skeleton& skeleton = *StickmanSkeleton();
+    for (const char* bone : {stickman::kHead, stickman::kHand}) {
+      const auto held = std::count_if(parts.parts.begin(), parts.parts.end(),
+                                      [&](const engine::FigurePart& part) { return part.bone == skeleton.BoneIndex(bone); });
+      EXPECT_LE(held, 1) << bone << " holds its own mesh at most";
     }
-    for (int i = 0; i < soldier.rig.chest->childCount(); ++i) {
-      const engine::Transform& part = soldier.rig.chest->GetChild(i);
-      if (!part.gameObject().GetComponent<engine::MeshRenderer>() || part.gameObject().name() == "Torso") continue;
-      const glm::vec3 at = part.localPosition();
+    for (int i = 0; i < static_cast<int>(parts.parts.size()); ++i) {
+      const engine::FigurePart& part = parts.parts[i];
+      // The torso, which casts the shadow, is the chest itself.
+      if (part.bone != skeleton.BoneIndex(stickman::kChest) || i == parts.shadowCaster) continue;
+      const glm::vec3 at(part.inBone[3]);
       const bool overTheShirt = std::abs(at.x) < 0.03f && std::abs(at.y) < stickman::kTorsoSize.y / 2;
-      EXPECT_FALSE(overTheShirt) << part.gameObject().name() << " covers the middle of the chest";
+      EXPECT_FALSE(overTheShirt) << "part " << i << " covers the middle of the chest";
     }
   }
 }

@@ -238,6 +238,54 @@ TEST_F(Bodies, KinematicBodiesComingAndGoingAmongDynamicOnes) {
   EXPECT_LT(faller.transform().position().y, 9);
 }
 
+// Turns a collider of its object off as it wakes, before that collider's turn.
+class ColliderSwitch : public Component {
+ public:
+  Collider* target = nullptr;
+  void OnEnable() override {
+    if (target) target->SetEnabled(false);
+  }
+};
+
+// An object woken with its Rigidbody ahead of its collider, as a pooled copy is: the collider
+// joins the body as it wakes, and a body whose collider was turned off before its turn still
+// falls, shapeless. Both are in place for a query before the next step.
+TEST_F(Bodies, ABodyWokenAheadOfItsColliderCarriesItOrFallsWithout) {
+  struct Case {
+    const char* name;
+    bool colliderTurnedOff;
+    const char* rayHits;
+    float maxHeight;
+    float minHeight;
+  };
+  const Case cases[] = {
+      {"the collider joins", false, "crate", 0.55f, 0.45f},
+      {"the collider is turned off first", true, "ground", -1.0f, -1e9f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World local;
+    GameObject& ground = local.CreateGameObject("ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+    GameObject& crate = local.CreateGameObject("crate");
+    crate.transform().SetPosition({0, 3, 0});
+    crate.SetActive(false);
+    crate.AddComponent<Rigidbody>();
+    ColliderSwitch& turnOff = crate.AddComponent<ColliderSwitch>();
+    BoxCollider& box = crate.AddComponent<BoxCollider>();
+    if (c.colliderTurnedOff) turnOff.target = &box;
+    crate.SetActive(true);
+
+    const std::optional<RaycastHit> hit = local.system<Physics>().Raycast({{0, 10, 0}, -kUp}, 100, ~0u);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->gameObject().name(), c.rayHits);
+    StepFrames(local, 180);
+    EXPECT_LE(crate.transform().position().y, c.maxHeight);
+    EXPECT_GE(crate.transform().position().y, c.minHeight);
+  }
+}
+
 TEST_F(Bodies, ComponentsCanBeRemovedWhileTheWorldRuns) {
   Ground();
   Rigidbody& body = DynamicBox({0, 5, 0});
