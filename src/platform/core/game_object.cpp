@@ -34,13 +34,6 @@ void GameObject::RefreshActivation() {
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
 
-  // The walk is bound by the latency of loads that each wait for the one before; ask for the
-  // components and the children now, so that they arrive while the callbacks run.
-  for (const auto& component : components_) __builtin_prefetch(component.get());
-  for (const auto& child : transform_.children_.entries()) {
-    if (child) child->PrefetchHead();
-  }
-
   // Callbacks may add components, reparent or destroy children, or flip this object again;
   // walk by index and by handle, and stop as soon as the state changed under us.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -59,10 +52,7 @@ void GameObject::RefreshActivation() {
   };
   static std::vector<Pending> pending;
   const std::size_t from = pending.size();
-  transform_.children_.ForEach([&](GameObject& child) {
-    pending.push_back({&child, child.Id()});
-    child.PrefetchLists();
-  });
+  transform_.children_.ForEach([&](GameObject& child) { pending.push_back({&child, child.Id()}); });
   const std::size_t to = pending.size();
   const std::uint64_t departures = Transform::departures_;
   for (std::size_t i = from; i < to; ++i) {
@@ -76,19 +66,6 @@ void GameObject::RefreshActivation() {
     child->RefreshActivation();
   }
   pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(from), pending.end());
-}
-
-void GameObject::PrefetchHead() const {
-  __builtin_prefetch(this);
-  __builtin_prefetch(&transform_.parent_);
-  __builtin_prefetch(&transform_.children_);
-  __builtin_prefetch(&components_);
-  __builtin_prefetch(&activeSelf_);
-}
-
-void GameObject::PrefetchLists() const {
-  __builtin_prefetch(components_.data());
-  __builtin_prefetch(transform_.children_.entries().data());
 }
 
 void GameObject::Activate(Component& component) {

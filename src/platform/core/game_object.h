@@ -134,10 +134,6 @@ class GameObject final : public Object {
   // Brings activeInHierarchy in line with the flags of this object and its parents, running
   // the callbacks of every component whose state changes.
   void RefreshActivation();
-  // Ask for what a walk reaching this object reads first (its id, parent, flags and the heads of
-  // its lists), then for the lists' entries once those heads are in.
-  void PrefetchHead() const;
-  void PrefetchLists() const;
   void Activate(Component& component);
   // objectLeaves: the object is leaving the hierarchy, which also ends its routines.
   void Deactivate(Component& component, bool objectLeaves);
