@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Poolable;
 class Transform;
 class World;
 
@@ -30,6 +31,11 @@ class Component : public Object {
   static constexpr ComponentKinds kKinds = 0;
   // This component's: its type's, and kPoolableKind for a Poolable.
   ComponentKinds kinds() const { return kinds_; }
+  // This component as a Poolable, or null if it is none; no dynamic_cast.
+  Poolable* poolable() {
+    return (kinds_ & kPoolableKind) ? reinterpret_cast<Poolable*>(reinterpret_cast<char*>(this) + poolableOffset_)
+                                    : nullptr;
+  }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -98,6 +104,7 @@ class Component : public Object {
   bool enableCalled_ = false;
   bool destroyRequested_ = false;
   bool updateIdle_ = false;
+  std::int32_t poolableOffset_ = 0;  // bytes from this Component to its Poolable, for a Poolable
 };
 
 template <class T>

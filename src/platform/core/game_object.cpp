@@ -32,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callb
   added.world_ = &world_;
   added.callbacks_ = callbacks;
   added.kinds_ = kinds;
+  if (kinds & kPoolableKind) heldPoolable_ = true;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) Activate(added);
 }
@@ -55,14 +56,24 @@ void GameObject::RefreshActivation() {
   }
   // The children as they are now, on one stack that every level of the walk shares (main thread
   // only), so that waking a copy of thousands of objects allocates nothing per object.
-  static std::vector<Ref<GameObject>> pending;
+  struct Pending {
+    GameObject* child;
+    ObjectId id;
+  };
+  static std::vector<Pending> pending;
   const std::size_t from = pending.size();
-  transform_.children_.ForEach([&](GameObject& child) { pending.emplace_back(child); });
+  transform_.children_.ForEach([&](GameObject& child) { pending.push_back({&child, child.Id()}); });
   const std::size_t to = pending.size();
+  const std::uint64_t departures = Transform::departures_;
   for (std::size_t i = from; i < to; ++i) {
     // By index: the walks below push onto the stack, and may move it.
-    GameObject* child = pending[i].Get();
-    if (child && child->transform_.parent_ == &transform_) child->RefreshActivation();
+    GameObject* child = pending[i].child;
+    // Once anything has left its list, a listed child may be gone or elsewhere: look it up.
+    if (Transform::departures_ != departures) {
+      child = static_cast<GameObject*>(Object::Find(pending[i].id));
+      if (!child || child->transform_.parent_ != &transform_) continue;
+    }
+    child->RefreshActivation();
   }
   pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(from), pending.end());
 }

@@ -51,6 +51,10 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    if constexpr (std::is_base_of_v<Poolable, T>) {
+      static_cast<Component&>(result).poolableOffset_ = static_cast<std::int32_t>(reinterpret_cast<char*>(static_cast<Poolable*>(&result)) -
+                                                         reinterpret_cast<char*>(static_cast<Component*>(&result)));
+    }
     Attach(std::move(component), Component::CallbacksOf<T>(),
            T::kKinds | (std::is_base_of_v<Poolable, T> ? kPoolableKind : 0));
     return result;
@@ -103,12 +107,15 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // False while none of its components has ever been a Poolable: the pools pass it by.
+  bool mayHoldPoolables() const { return heldPoolable_; }
 
  private:
   friend class Component;
   friend class World;
   friend class Transform;
   friend class Scene;
+  friend class WakeHints;
 
   GameObject(World& world, Scene& scene, std::string name);
 
@@ -147,6 +154,7 @@ class GameObject final : public Object {
   bool underConstruction_ = false;
   bool destroyRequested_ = false;
   bool destroying_ = false;
+  bool heldPoolable_ = false;  // a Poolable was added at some time, so it may hold one
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/wake_hints.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class PoolMember final : public Component {
     if (pool) pool->Move(*this, ObjectPool::kLoose);
   }
 
+  WakeHints hints;  // noted when the copy is made ahead of time and each time it comes back
   ObjectPool* pool;  // null once the pool is gone
   ObjectPool::Status status = ObjectPool::kLoose;
   size_t slot = 0;           // index in the pool's list for `status`
@@ -31,9 +33,10 @@ struct Listener {
 };
 
 void CollectPoolables(GameObject& object, std::vector<Listener>& out) {
-  for (const auto& component : object.components()) {
-    if (!(component->kinds() & kPoolableKind)) continue;
-    out.push_back({*component, dynamic_cast<Poolable*>(component.get())});
+  if (object.mayHoldPoolables()) {
+    for (const auto& component : object.components()) {
+      if (Poolable* poolable = component->poolable()) out.push_back({*component, poolable});
+    }
   }
   Transform& transform = object.transform();
   for (int i = 0; i < transform.childCount(); ++i) CollectPoolables(transform.GetChild(i).gameObject(), out);
@@ -120,7 +123,10 @@ void ObjectPool::DespawnAll() {
 }
 
 void ObjectPool::Prewarm(int count) {
-  for (int i = 0; i < count; ++i) Create();
+  for (int i = 0; i < count; ++i) {
+    PoolMember& member = Create();
+    member.hints.Note(member.gameObject());
+  }
 }
 
 bool ObjectPool::IsSpawned(const GameObject& object) const {
@@ -145,6 +151,7 @@ PoolMember& ObjectPool::Create() {
 GameObject& ObjectPool::Activate(PoolMember& member) {
   GameObject& object = member.gameObject();
   Move(member, kSpawned);
+  PrefetchNextCopies();
   const Ref<Component> alive(member);
   object.SetActive(true);
   // OnEnable may have given the copy back or destroyed it already.
@@ -164,6 +171,20 @@ void ObjectPool::GiveBack(PoolMember& member) {
   Move(member, kIdle);
   object.transform().SetParent(Holder(), false);
   Retire(object, true);
+  member.hints.Note(object);
+}
+
+// Waking a copy takes far longer than memory takes to answer, so a copy ahead is enough; the
+// copies behind it are asked for in steps, each needing what the step before brought in.
+void ObjectPool::PrefetchNextCopies() const {
+  const auto& idle = lists_[kIdle];
+  const std::size_t count = idle.size();
+  if (count >= 3) {
+    const char* record = reinterpret_cast<const char*>(idle[count - 3]);
+    for (std::size_t at = 0; at < sizeof(PoolMember); at += 64) __builtin_prefetch(record + at);
+  }
+  if (count >= 2) idle[count - 2]->hints.PrefetchNotes();
+  if (count >= 1) idle[count - 1]->hints.Prefetch();
 }
 
 // Copies of other pools below this one keep their ids: their own pools give them new ones.

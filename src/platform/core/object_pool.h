@@ -92,6 +92,8 @@ class ObjectPool {
   PoolMember& NextIdle();
   PoolMember& Create();
   GameObject& Activate(PoolMember& member);
+  // Asks for the copies handed out next, in the order NextIdle takes them.
+  void PrefetchNextCopies() const;
   void GiveBack(PoolMember& member);
   // New ids for the copy's objects and components, so that handles from its last use test false.
   static void Retire(GameObject& object, bool isRoot);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,8 @@ class OwnedObjects {
     for (const std::unique_ptr<GameObject>& item : items_)
       if (item) call(*item);
   }
+  // The entries as stored, holes (null) included: for a walk that asks for them ahead of use.
+  std::span<const std::unique_ptr<GameObject>> entries() const { return items_; }
 
  private:
   void CloseHoles() const;

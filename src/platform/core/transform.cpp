@@ -179,7 +179,10 @@ OwnedObjects& Transform::OwningList() {
   return parent_ ? parent_->children_ : owner_.scene_->roots_;
 }
 
-std::unique_ptr<GameObject> Transform::TakeFromOwner() { return OwningList().Take(owner_); }
+std::unique_ptr<GameObject> Transform::TakeFromOwner() {
+  ++departures_;
+  return OwningList().Take(owner_);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;

@@ -104,6 +104,7 @@ class Transform {
   friend class GameObject;
   friend class OwnedObjects;
   friend class Scene;
+  friend class WakeHints;
   friend class World;
 
   enum Kept : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
@@ -151,6 +152,9 @@ class Transform {
   const glm::mat4& KeptMatrix() const;
 
   static inline std::uint64_t lastStamp_ = 0;  // main thread only, as the whole hierarchy is
+  // Objects taken out of an owning list so far: reparented, made roots, destroyed, kept across
+  // loads. While it stands still, every object a walk listed is alive and where it was listed.
+  static inline std::uint64_t departures_ = 0;
 
   // What a frame reads and writes first, together; the hierarchy's bookkeeping after.
   glm::vec3 localPosition_{0};

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,69 @@ TEST_F(Lifecycle, ComponentDisabledDuringTheWalkIsNotCalledAgainThatFrame) {
   const auto calls = Take();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "v.Update"), 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "v.LateUpdate"), 0);
+}
+
+// A parent waking children a, b and c in turn, where a's OnEnable changes the family first.
+TEST_F(Lifecycle, ActivationWakesTheChildrenThatAreStillThereAsTheWalkReachesThem) {
+  struct Family {
+    World& world;
+    GameObject& parent;
+    GameObject& b;
+    GameObject& c;
+    GameObject& sleeping;  // an inactive root
+    std::vector<std::string>& journal;
+  };
+  struct Act : Component {
+    std::function<void(Family&)> act;
+    Family* family = nullptr;
+    void OnEnable() override { act(*family); }
+  };
+  const struct {
+    const char* name;
+    std::function<void(Family&)> act;
+    std::vector<std::string> journal;
+  } cases[] = {
+      {"nothing changes", [](Family&) {},
+       {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"b destroyed now", [](Family& f) { f.world.DestroyImmediate(f.b); },
+       {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"b destroyed and another child made",
+       [](Family& f) {
+         f.world.DestroyImmediate(f.b);
+         f.world.CreateGameObject("d", &f.parent.transform()).AddComponent<Probe>(f.journal, "d");
+       },
+       {"a.Awake", "a.OnEnable", "d.Awake", "d.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"b moved under an inactive object", [](Family& f) { f.b.transform().SetParent(&f.sleeping.transform()); },
+       {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"b made a root, woken as it moves", [](Family& f) { f.b.transform().SetParent(nullptr); },
+       {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"c put first, in the order the walk listed", [](Family& f) { f.c.transform().SetAsFirstSibling(); },
+       {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"the parent switched off", [](Family& f) { f.parent.SetActive(false); },
+       {"a.Awake", "a.OnEnable", "a.OnDisable"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    World home;  // one per case; its teardown reports into the journal, cleared below
+    GameObject& parent = home.CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& sleeping = home.CreateGameObject("sleeping");
+    sleeping.SetActive(false);
+    GameObject* children[3];
+    journal.clear();
+    for (int i = 0; i < 3; ++i) {
+      const std::string label(1, static_cast<char>('a' + i));
+      children[i] = &home.CreateGameObject(label, &parent.transform());
+      children[i]->AddComponent<Probe>(journal, label);
+    }
+    Family family{home, parent, *children[1], *children[2], sleeping, journal};
+    Act& act = children[0]->AddComponent<Act>();
+    act.act = each.act;
+    act.family = &family;
+
+    parent.SetActive(true);
+    EXPECT_THAT(Take(), ::testing::ElementsAreArray(each.journal));
+  }
 }
 
 TEST_F(Lifecycle, PauseAndQuitReachEnabledComponentsOfActiveObjectsAndQuitOnlyOnce) {

@@ -270,6 +270,31 @@ TEST_F(Pool, ObjectThatIsNotACopyOfThisPoolIsRefusedByName) {
   EXPECT_TRUE(drummers.IsSpawned(drummer));
 }
 
+// The pool reaches a component's Poolable part without a cast: wherever the type puts it.
+struct Padding {
+  virtual ~Padding() = default;
+  int filler[5] = {};
+};
+template <class... Bases>
+struct Notified : Bases... {
+  Notified(std::vector<std::string>& into, std::string name) : journal(into), label(std::move(name)) {}
+  void OnSpawned() override { journal.push_back(label + ".OnSpawned"); }
+  std::vector<std::string>& journal;
+  std::string label;
+};
+
+TEST_F(Pool, NotificationsReachThePoolablePartWhereverTheTypePutsIt) {
+  Prefab mixed{"mixed", [this](GameObject& root) {
+                 root.AddComponent<Notified<Poolable, Component>>(journal, "poolable first");
+                 root.AddComponent<Notified<Component, Padding, Poolable>>(journal, "after another base");
+                 root.AddComponent<Notified<Padding, Component, Poolable>>(journal, "component second");
+               }};
+  ObjectPool mixedPool{world, mixed, &holder.transform()};
+  mixedPool.Spawn();
+  EXPECT_THAT(Take(), ElementsAre("poolable first.OnSpawned", "after another base.OnSpawned",
+                                  "component second.OnSpawned"));
+}
+
 TEST_F(Pool, ThrowingNotificationIsLoggedAndTheRestAreStillTold) {
   struct Grumpy : Component, Poolable {
     void OnSpawned() override { throw std::runtime_error("no"); }
