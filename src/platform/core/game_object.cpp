@@ -37,12 +37,37 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callb
   if (activeInHierarchy_) Activate(added);
 }
 
+namespace {
+
+// The objects whose activation walk is running, outermost first; a callback may start a walk
+// of its own elsewhere. Main thread only.
+std::vector<const GameObject*> walking;
+
+struct WalkingGuard {
+  explicit WalkingGuard(const GameObject& object) { walking.push_back(&object); }
+  ~WalkingGuard() { walking.pop_back(); }
+  WalkingGuard(const WalkingGuard&) = delete;
+  WalkingGuard& operator=(const WalkingGuard&) = delete;
+};
+
+}  // namespace
+
+bool GameObject::InActivationWalk(const GameObject& object) {
+  for (const GameObject* inside : walking) {
+    for (const Transform* at = &inside->transform_; at; at = at->parent()) {
+      if (&at->gameObject() == &object) return true;
+    }
+  }
+  return false;
+}
+
 void GameObject::RefreshActivation() {
   const Transform* parent = transform_.parent();
   const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
   const bool active = activeSelf_ && parentActive && !underConstruction_ && !destroying_;
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  const WalkingGuard guard(*this);
 
   // Callbacks may add components, reparent or destroy children, or flip this object again;
   // walk by index and by handle, and stop as soon as the state changed under us.

@@ -134,6 +134,9 @@ class GameObject final : public Object {
   // Brings activeInHierarchy in line with the flags of this object and its parents, running
   // the callbacks of every component whose state changes.
   void RefreshActivation();
+  // True while the activation walk is inside `object` or below it: destroying it then would free
+  // objects whose callbacks are still running.
+  static bool InActivationWalk(const GameObject& object);
   void Activate(Component& component);
   // objectLeaves: the object is leaving the hierarchy, which also ends its routines.
   void Deactivate(Component& component, bool objectLeaves);

@@ -226,6 +226,11 @@ void MarkDestroying(GameObject& object, std::vector<PartRef<GameObject>>& subtre
 
 void World::DestroyObjectNow(GameObject& object) {
   if (object.destroying_) return;
+  if (GameObject::InActivationWalk(object)) {
+    log::Error("Cannot destroy " + object.name() + " while it is being activated or deactivated; it goes at the end of the frame");
+    Destroy(object);
+    return;
+  }
   // Lasting handles: a copy given back to its pool by a callback here is still destroyed.
   std::vector<PartRef<GameObject>> subtree;
   MarkDestroying(object, subtree);

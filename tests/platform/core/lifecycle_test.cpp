@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/probe.h"
+#include "platform/log/log_capture.h"
 
 namespace engine {
 namespace {
@@ -192,6 +193,39 @@ TEST_F(Lifecycle, ActivationWakesTheChildrenThatAreStillThereAsTheWalkReachesThe
 
     parent.SetActive(true);
     EXPECT_THAT(Take(), ::testing::ElementsAreArray(each.journal));
+  }
+}
+
+TEST_F(Lifecycle, DestroyingAnObjectTheWalkIsInsideWaitsForTheEndOfTheFrame) {
+  // Destroyed at once, the objects whose callbacks are still on the stack would be freed under them.
+  struct DestroysNow : Component {
+    GameObject* target = nullptr;
+    void OnEnable() override { world().DestroyImmediate(*target); }
+  };
+  const struct {
+    const char* name;
+    bool ownObject;  // else its parent
+  } cases[] = {{"its own object", true}, {"its parent", false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    LogCapture log;
+    World home;
+    GameObject& parent = home.CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& child = home.CreateGameObject("child", &parent.transform());
+    child.AddComponent<DestroysNow>().target = each.ownObject ? &child : &parent;
+    GameObject& sibling = home.CreateGameObject("sibling", &parent.transform());
+    journal.clear();
+    sibling.AddComponent<Probe>(journal, "sibling");
+    const Ref<GameObject> target(each.ownObject ? child : parent);
+
+    parent.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("sibling.Awake", "sibling.OnEnable"));
+    EXPECT_TRUE(target);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot destroy " + std::string(each.ownObject ? "child" : "parent")));
+    StepFrames(home, 1);
+    EXPECT_FALSE(target);
+    journal.clear();
   }
 }
 
