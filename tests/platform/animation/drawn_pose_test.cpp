@@ -7,6 +7,7 @@
 #include "platform/allocation_counter.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
+#include "platform/animation/swing_clip.h"
 #include "platform/core/world.h"
 #include "platform/math/rotation.h"
 #include "platform/render/mesh_renderer.h"
@@ -14,15 +15,11 @@
 namespace engine {
 namespace {
 
+using testing::Swing;
+
 constexpr glm::vec3 kX{1, 0, 0};
 
-// "Swing" turns the leg from 0 to 90 degrees over its 1 s and bobs the rig; "Stand" raises the arm.
-std::shared_ptr<const AnimationClip> Swing() {
-  return std::make_shared<const AnimationClip>(AnimationClip{
-      "Swing", 1, true,
-      {{"Rig/Leg", {{0, AngleAxis(0, kX)}, {1, AngleAxis(90, kX)}}, {}},
-       {"Rig", {}, {{0, {0, 1, 0}}, {1, {0, 2, 0}}}}}});
-}
+// "Stand" raises the arm.
 std::shared_ptr<const AnimationClip> Stand() {
   return std::make_shared<const AnimationClip>(
       AnimationClip{"Stand", 2, true, {{"Rig/Arm", {{0, AngleAxis(45, kX)}, {2, AngleAxis(5, kX)}}, {}}}});
