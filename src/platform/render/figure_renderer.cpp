@@ -6,8 +6,6 @@
 
 #include "platform/animation/animator.h"
 #include "platform/core/transform.h"
-#include "platform/core/world.h"
-#include "platform/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -41,13 +39,11 @@ glm::mat4 FigureRenderer::PartMatrix(int index) const {
 }
 
 void FigureRenderer::Prefetch() const {
-  // The animator for its pose, and its figure's whole transform: the kept world matrix lies past
-  // the first cache lines.
+  // The animator for its pose, and its figure's transform.
   const Animator* animator = animator_.Get();
   if (!animator) return;
   __builtin_prefetch(animator);
-  const char* figure = reinterpret_cast<const char*>(&animator->transform());
-  for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(figure + at);
+  PrefetchWhole(animator->transform());
 }
 
 void FigureRenderer::Draw(MeshBatchWriter& out) const {
@@ -62,9 +58,5 @@ void FigureRenderer::Draw(MeshBatchWriter& out) const {
     out.Add(part.mesh, Place(part, figure, pose), part.color, static_cast<int>(i) == caster);
   }
 }
-
-void FigureRenderer::OnEnable() { world().system<Renderer>().meshes_.Add(*this); }
-
-void FigureRenderer::OnDisable() { world().system<Renderer>().meshes_.Remove(*this); }
 
 }  // namespace engine

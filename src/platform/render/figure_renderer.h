@@ -47,9 +47,6 @@ class FigureRenderer final : public MeshSource {
   void Prefetch() const override;
   void Draw(MeshBatchWriter& out) const override;
 
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   PartRef<Animator> animator_;
   std::shared_ptr<const FigureParts> parts_;

@@ -30,9 +30,6 @@ class MeshRenderer final : public MeshSource {
   // Starts loading what modelMatrix reads first, for a walk over many renderers.
   void Prefetch() const override;
   void Draw(MeshBatchWriter& out) const override { out.Add(mesh, modelMatrix(), color, castsShadow); }
-
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace engine

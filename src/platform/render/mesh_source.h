@@ -45,6 +45,14 @@ class MeshSource : public Component {
   virtual void Prefetch() const = 0;
   virtual void Draw(MeshBatchWriter& out) const = 0;
 
+  // Joins and leaves the renderer's walk.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // Starts loading all of `transform`: a figure's kept world matrix lies past its first lines.
+  static void PrefetchWhole(const Transform& transform);
+
  private:
   friend class RenderList<MeshSource>;
   int renderSlot_ = -1;

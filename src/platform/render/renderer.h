@@ -82,8 +82,7 @@ class Renderer final : public WorldSystem {
   int drawCalls();
 
  private:
-  friend class MeshRenderer;
-  friend class FigureRenderer;
+  friend class MeshSource;
   friend class LineRenderer;
   friend class ParticleSystem;
 
