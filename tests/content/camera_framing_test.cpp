@@ -72,7 +72,7 @@ class CameraFramingTest : public test::MainSceneTest {
   // Pixels from the feet to the top of the head of an idle soldier standing at `feet`.
   float SoldierPixels(engine::GameObject& soldier, glm::vec3 feet) {
     soldier.transform().SetPosition(feet);
-    const engine::Transform& head = *soldier.transform().Find("Visual")->Find(stickman::kHead);
+    const engine::Transform& head = *soldier.transform().Find("Visual/Head");
     const glm::vec3 top = head.position() + glm::vec3(0, head.lossyScale().y * stickman::kHeadDiameter / 2, 0);
     return Pixel(feet).y - Pixel(top).y;
   }

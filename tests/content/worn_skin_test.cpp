@@ -33,10 +33,10 @@ float Distance(const glm::mat4& a, const glm::mat4& b) {
 TEST_F(WornSkinScenario, ASkinIsDrawnWithTheBoneItIsWornOn) {
   struct Case {
     const char* skin;
-    const char* bone;  // below Visual
+    const char* bone;      // below Visual
     const char* partBone;  // holding a mesh of the figure's own that moves as the skin's bone does
   };
-  const Case cases[] = {{"WizardHat", stickman::kHead, stickman::kHead}, {"GoldenSword", stickman::kHand, stickman::kArmR}};
+  const Case cases[] = {{"WizardHat", "Head", stickman::kHead}, {"GoldenSword", "Hand", stickman::kArmR}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skin);
     for (const ShopItemSO& item : AssetsConfiguration::instance().AllShopItems) {
@@ -53,7 +53,6 @@ TEST_F(WornSkinScenario, ASkinIsDrawnWithTheBoneItIsWornOn) {
     std::vector<engine::MeshRenderer*> worn;
     bone.GetChild(bone.childCount() - 1).gameObject().GetComponentsInChildren(worn);
     ASSERT_FALSE(worn.empty());
-    const engine::Transform& holder = *visual.Find(c.partBone);
     // The figure's own meshes have no objects: its renderer draws each below its bone.
     const engine::FigureRenderer* figure = soldier.Visual->GetComponent<engine::FigureRenderer>();
     ASSERT_NE(figure, nullptr);
@@ -61,9 +60,10 @@ TEST_F(WornSkinScenario, ASkinIsDrawnWithTheBoneItIsWornOn) {
     const int holderBone = StickmanSkeleton()->BoneIndex(c.partBone);
     const auto own = std::find_if(parts.begin(), parts.end(), [&](const engine::FigurePart& part) { return part.bone == holderBone; });
     ASSERT_NE(own, parts.end());
-    // Both hang still below `holder`: the same turn of it moves both.
+    // Both hang still below the holding bone, which has no object: the same turn of it moves both.
     const glm::mat4 holderPosed = figure->PartMatrix(static_cast<int>(own - parts.begin())) * glm::inverse(own->inBone);
-    const glm::mat4 inHolder = glm::inverse(holder.localToWorldMatrix()) * worn.front()->transform().localToWorldMatrix();
+    const glm::mat4 holderAtRest = visual.localToWorldMatrix() * StickmanSkeleton()->rest()[holderBone];
+    const glm::mat4 inHolder = glm::inverse(holderAtRest) * worn.front()->transform().localToWorldMatrix();
     EXPECT_LT(Distance(worn.front()->modelMatrix(), holderPosed * inHolder), 1e-4f);
     EXPECT_GT(Distance(worn.front()->modelMatrix(), worn.front()->transform().localToWorldMatrix()), 1e-3f)
         << "the bone's own transform is at rest, the skin is drawn posed";

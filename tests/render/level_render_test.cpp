@@ -77,9 +77,12 @@ class LevelRenderTest : public test::MainSceneTest {
     const glm::ivec2 pixel = glm::ivec2(glm::round(glm::vec2(screen.value_or(glm::vec3(0)))));
     return image.Pixel(pixel.x, pixel.y);
   }
-  // The middle of a figure's chest, as it is drawn.
+  // The middle of a figure's chest, as it is drawn: a figure posing its bones has the whole rig,
+  // one drawn from the shared pose only the chest, head and hand, directly below its Visual.
   static glm::vec3 Chest(const engine::Component& figure) {
-    return figure.transform().Find("Visual")->Find(stickman::kChest)->position();
+    const engine::Transform& visual = *figure.transform().Find("Visual");
+    const engine::Transform* chest = visual.Find(stickman::kChest);
+    return (chest ? chest : visual.Find("Chest"))->position();
   }
 
   static std::unique_ptr<engine::Window> window_;

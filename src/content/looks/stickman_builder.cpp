@@ -176,7 +176,10 @@ StickmanRig BuildStickman(engine::GameObject& root, const StickmanLook& look, St
   engine::GameObject& visual = world.CreateGameObject("Visual", &root.transform());
   visual.transform().SetLocalScale(glm::vec3(look.scale));
   const std::shared_ptr<const engine::Skeleton>& skeleton = StickmanSkeleton();
-  const std::vector<engine::Transform*> bones = skeleton->Build(visual);
+  // A drawn figure's bones stay at rest: only those the shop's skins are worn on are objects.
+  const std::vector<engine::Transform*> bones = posing == StickmanBones::Drawn
+                                                    ? skeleton->BuildAnchors(visual, {kChestBone, kHeadBone, kHandBone})
+                                                    : skeleton->Build(visual);
 
   engine::Animator& animator = visual.AddComponent<engine::Animator>();
   engine::MeshSource* caster = nullptr;

@@ -47,7 +47,8 @@ struct StickmanLook {
 // its bones. The others leave them at rest and are drawn from the shared poses of the clips: their
 // meshes have no objects, a FigureRenderer on the Visual draws them all from one list that every
 // figure of the look shares, and whatever is worn on a bone is attached to the animator
-// (Animator::Attach) to move with it.
+// (Animator::Attach) to move with it. Of their bones, only the head, chest and hand are objects,
+// directly below the Visual where the rest pose puts them.
 enum class StickmanBones { Drawn, Posed };
 
 // The stickman's bones at rest, shared by every stickman.

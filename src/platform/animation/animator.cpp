@@ -65,7 +65,7 @@ const std::string& Animator::currentState() const {
 
 void Animator::Rebind() {
   for (Binding& binding : bindings_) Resolve(binding);
-  if (skeleton_) ResolveSkeleton();
+  if (skeleton_ && !bonesGiven_) ResolveSkeleton();
 }
 
 void Animator::DrawFromPose(std::shared_ptr<const Skeleton> skeleton) { UsePose(std::move(skeleton), nullptr); }
@@ -87,6 +87,7 @@ void Animator::UsePose(std::shared_ptr<const Skeleton> skeleton, const std::vect
     skeleton_ = std::move(previous);
     throw;
   }
+  bonesGiven_ = bones != nullptr;
   RestoreRestPose();
   for (State& state : states_) {
     skeleton_->Reserve(state.clip);
@@ -112,7 +113,11 @@ void Animator::TakeBones(const std::vector<Transform*>& bones) {
   skeletonBones_.clear();
   skeletonBones_.reserve(bones.size());
   for (const Transform* bone : bones) {
-    if (!bone || bone == &transform() || !bone->IsChildOf(transform()))
+    if (!bone) {
+      skeletonBones_.emplace_back();
+      continue;
+    }
+    if (bone == &transform() || !bone->IsChildOf(transform()))
       throw std::invalid_argument("Animator " + name() + ": a bone given is not below it");
     skeletonBones_.emplace_back(bone->gameObject());
   }
@@ -127,7 +132,7 @@ void Animator::Attach(MeshRenderer& part, const Transform& bone) {
   // By id: the bone is alive, so its lasting id is one of these exactly when it is one of them.
   const ObjectId boneId = bone.gameObject().LastingId();
   for (std::size_t i = 0; i < skeletonBones_.size(); ++i) {
-    if (skeletonBones_[i].Id() != boneId) continue;
+    if (!skeletonBones_[i] || skeletonBones_[i].Id() != boneId) continue;
     part.attachment = {*this, static_cast<int>(i), &bone};
     return;
   }

@@ -54,16 +54,18 @@ class Animator final : public Component {
   // Seconds into the current clip: wrapped for a looping clip, held at its end for one that is not.
   float stateTime() const { return time_; }
   bool HasState(std::string_view state) const { return FindState(state) >= 0; }
-  // Looks the bones up again, after the hierarchy below the animator changed.
+  // Looks the bones up again, after the hierarchy below the animator changed. Bone objects given
+  // to DrawFromPose were never looked up, and are kept.
   void Rebind();
 
   // Stops posing the bones, for good: they go back to rest, and the pose is taken from
   // `skeleton`, whose rest values the bone objects must hold. Throws std::invalid_argument for
   // no skeleton or one whose bones are not all below the animator's object.
   void DrawFromPose(std::shared_ptr<const Skeleton> skeleton);
-  // As above, with the bone objects Skeleton::Build made, in the skeleton's order, so that none
-  // is looked up by its path: a pooled army's copies are built by the thousand. Also throws when
-  // their count is not the skeleton's or one is not below the animator's object.
+  // As above, with the bone objects Skeleton::Build or BuildAnchors made, in the skeleton's
+  // order, so that none is looked up by its path: a pooled army's copies are built by the
+  // thousand. A null bone has no object, as nothing hangs on it. Also throws when their count is
+  // not the skeleton's or one is not below the animator's object.
   void DrawFromPose(std::shared_ptr<const Skeleton> skeleton, const std::vector<Transform*>& bones);
   bool drawsFromPose() const { return skeleton_ != nullptr; }
   // Draws `part`, a mesh hanging below `bone`, where the pose puts that bone; the part keeps its
@@ -109,6 +111,7 @@ class Animator final : public Component {
   std::vector<Binding> bindings_;
   std::shared_ptr<const Skeleton> skeleton_;
   std::vector<PartRef<GameObject>> skeletonBones_;  // the skeleton's bone objects, in its order
+  bool bonesGiven_ = false;                          // rather than looked up by their paths
   std::vector<State> states_;
   int current_ = -1;
   // What a frame touches, kept here so that it costs an army no lookups: the current state's

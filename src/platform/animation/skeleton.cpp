@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -27,6 +28,14 @@ Skeleton::Skeleton(std::vector<SkeletonBone> bones) : bones_(std::move(bones)) {
     paths_.push_back(std::move(path));
     const glm::mat4 local = BoneMatrix(bone.position, bone.rotation);
     rest_.push_back(bone.parent < 0 ? local : rest_[bone.parent] * local);
+    if (bone.parent < 0) {
+      restPositions_.push_back(bone.position);
+      restRotations_.push_back(bone.rotation);
+    } else {
+      const glm::quat above = restRotations_[bone.parent];
+      restPositions_.push_back(restPositions_[bone.parent] + above * bone.position);
+      restRotations_.push_back(above * bone.rotation);
+    }
   }
 }
 
@@ -47,6 +56,19 @@ std::vector<Transform*> Skeleton::Build(GameObject& root) const {
     transform.SetLocalPosition(bone.position);
     transform.SetLocalRotation(bone.rotation);
     made.push_back(&transform);
+  }
+  return made;
+}
+
+std::vector<Transform*> Skeleton::BuildAnchors(GameObject& root, std::initializer_list<int> anchored) const {
+  std::vector<Transform*> made(bones_.size(), nullptr);
+  for (const int bone : anchored) {
+    if (bone < 0 || bone >= boneCount()) throw std::invalid_argument("A skeleton has no bone " + std::to_string(bone));
+    if (made[bone]) continue;
+    Transform& transform = root.world().CreateGameObject(bones_[bone].name, &root.transform()).transform();
+    transform.SetLocalPosition(restPositions_[bone]);
+    transform.SetLocalRotation(restRotations_[bone]);
+    made[bone] = &transform;
   }
   return made;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,12 @@ class Skeleton {
 
   // Creates the bone objects at rest below `root`; gives them in the skeleton's order.
   std::vector<Transform*> Build(GameObject& root) const;
+  // Creates objects for only the bones `anchored`, directly below `root`, each where the rest
+  // pose puts its bone and named as the bone is; gives every bone in the skeleton's order, null
+  // for one not made. For a figure drawn from the shared poses: a bone nothing hangs on needs no
+  // object, and an army saves one per bone per soldier. Throws std::invalid_argument for an
+  // index of no bone.
+  std::vector<Transform*> BuildAnchors(GameObject& root, std::initializer_list<int> anchored) const;
 
   // Each bone's matrix in the animator object's space at rest.
   const std::vector<glm::mat4>& rest() const { return rest_; }
@@ -77,6 +84,8 @@ class Skeleton {
   std::vector<SkeletonBone> bones_;
   std::vector<std::string> paths_;
   std::vector<glm::mat4> rest_;
+  std::vector<glm::vec3> restPositions_;  // rest_ taken apart, for an anchor's own values
+  std::vector<glm::quat> restRotations_;
   mutable std::vector<ClipPoses> clips_;
 };
 

@@ -106,7 +106,8 @@ TEST(StickmanBuilderTest, AFigureDrawnFromThePoseLooksLikeOnePosingItsBones) {
   }
 }
 
-// A drawn figure's meshes are no objects: below its Visual only the bones, whatever the look.
+// A drawn figure's meshes are no objects, nor are the bones nothing is worn on: below its Visual
+// only the head, chest and hand, whatever the look.
 TEST(StickmanBuilderTest, OnlyAFigurePosingItsBonesHasAnObjectPerMesh) {
   engine::World world;
   const StickmanLook look = SoldierLook(5);
@@ -116,7 +117,7 @@ TEST(StickmanBuilderTest, OnlyAFigurePosingItsBonesHasAnObjectPerMesh) {
   const StickmanRig posingRig = BuildStickman(posing, look, StickmanBones::Posed);
   const int bones = StickmanSkeleton()->boneCount();
   const std::size_t meshes = test::DrawnMeshes(drawn).size();
-  EXPECT_EQ(ObjectsBelow(drawnRig.visual->transform()), bones);
+  EXPECT_EQ(ObjectsBelow(drawnRig.visual->transform()), 3);
   EXPECT_EQ(ObjectsBelow(posingRig.visual->transform()), bones + static_cast<int>(meshes));
   EXPECT_EQ(test::DrawnMeshes(posing).size(), meshes);
 }

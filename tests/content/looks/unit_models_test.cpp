@@ -69,7 +69,7 @@ TEST_F(UnitModelsTest, EveryFigureIsSixBodyMeshesCastingOneShadowWithTheBonesIts
     for (const auto& clip : {StickmanRunClip(), StickmanIdleClip()}) {
       EXPECT_TRUE(figure.rig.animator->HasState(clip->name));
       for (const engine::BoneTrack& track : clip->tracks) {
-        EXPECT_NE(figure.rig.visual->transform().Find(track.bonePath), nullptr) << track.bonePath;
+        EXPECT_GE(StickmanSkeleton()->BoneIndex(track.bonePath), 0) << track.bonePath;
       }
     }
   }

@@ -26,24 +26,31 @@ std::shared_ptr<const AnimationClip> Stand() {
 }
 
 // The leg rests turned, so a pose that forgot rest values would show.
-std::shared_ptr<const Skeleton> Bones() {
+std::shared_ptr<const Skeleton> Rig() {
   return std::make_shared<const Skeleton>(std::vector<SkeletonBone>{
       {"Rig", -1, {0, 1, 0}}, {"Leg", 0, {0.2f, 0, 0}, AngleAxis(10, kX)}, {"Arm", 0, {-0.2f, 0.5f, 0}},
       {"Hand", 2, {0, -0.4f, 0}}});
 }
 
-// A figure of those bones with a part on each and an item worn below the hand, built twice: one
-// posing its bones, one drawn from the shared pose (handed the bones it was built with, or
-// looking them up).
+// How a figure's bones are posed and found.
+enum class Posing { Bones, LookedUp, Given, Anchored };
+
+// A figure of those bones with a part on each and an item worn below the hand: posing its bones,
+// or drawn from the shared pose (looking its bones up, handed the bones it was built with, or
+// handed only the leg and the hand, the bones that carry something, made as anchors).
 struct Figure {
-  Figure(World& world, bool drawn, glm::vec3 at, bool givenBones = false) {
+  Figure(World& world, Posing kind, glm::vec3 at) {
     GameObject& root = world.CreateGameObject("Figure");
     root.transform().SetLocalPosition(at);
     root.transform().SetLocalRotation(AngleAxis(30, {0, 1, 0}));
     model = &world.CreateGameObject("Visual", &root.transform());
     model->transform().SetLocalScale(glm::vec3(2.5f));
-    const std::vector<Transform*> bones = Bones()->Build(*model);
+    bones = kind == Posing::Anchored ? Rig()->BuildAnchors(*model, {1, 3}) : Rig()->Build(*model);
     for (Transform* bone : bones) {
+      if (!bone) {
+        parts.push_back(nullptr);
+        continue;
+      }
       GameObject& part = world.CreateGameObject("Mesh", bone);
       part.transform().SetLocalPosition({0, -0.1f, 0.05f});
       part.transform().SetLocalScale({0.1f, 0.3f, 0.2f});
@@ -55,13 +62,14 @@ struct Figure {
     blade.transform().SetLocalPosition({0, 0.2f, 0});
     parts.push_back(&blade.AddComponent<MeshRenderer>());
     animator = &model->AddComponent<Animator>();
-    if (drawn) {
-      if (givenBones) {
-        animator->DrawFromPose(Bones(), bones);
+    if (kind != Posing::Bones) {
+      if (kind == Posing::LookedUp) {
+        animator->DrawFromPose(Rig());
       } else {
-        animator->DrawFromPose(Bones());
+        animator->DrawFromPose(Rig(), bones);
       }
-      for (std::size_t i = 0; i < bones.size(); ++i) animator->Attach(*parts[i], *bones[i]);
+      for (std::size_t i = 0; i < bones.size(); ++i)
+        if (parts[i]) animator->Attach(*parts[i], *bones[i]);
       animator->Attach(*parts.back(), *bones[3]);
     }
     animator->AddClip(Swing());
@@ -72,7 +80,8 @@ struct Figure {
   GameObject* model;
   Animator* animator;
   Transform* leg;
-  std::vector<MeshRenderer*> parts;
+  std::vector<Transform*> bones;     // null where an anchored figure has no object
+  std::vector<MeshRenderer*> parts;  // one per bone, null where it has none, then the blade
 };
 
 bool SameMatrix(const glm::mat4& a, const glm::mat4& b) {
@@ -101,27 +110,52 @@ TEST(DrawnPoseTest, PartsAreDrawnWhereAPosingFigureHasThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World world;
-    Figure posing(world, false, {1, 0, 2});
-    Figure drawn(world, true, {1, 0, 2});
-    Figure given(world, true, {1, 0, 2}, true);
-    for (Figure* figure : {&posing, &drawn, &given}) figure->animator->speed = c.speed;
+    Figure posing(world, Posing::Bones, {1, 0, 2});
+    Figure drawn(world, Posing::LookedUp, {1, 0, 2});
+    Figure given(world, Posing::Given, {1, 0, 2});
+    Figure anchored(world, Posing::Anchored, {1, 0, 2});
+    const Figure* drawnOnes[] = {&drawn, &given, &anchored};
+    for (Figure* figure : {&posing, &drawn, &given, &anchored}) figure->animator->speed = c.speed;
     for (int frame = 0; frame < c.framesInSwing; ++frame) world.Step(1.0f / 60);
     if (c.framesInStand > 0) {
-      for (Figure* figure : {&posing, &drawn, &given}) figure->animator->Play("Stand");
+      for (Figure* figure : {&posing, &drawn, &given, &anchored}) figure->animator->Play("Stand");
       for (int frame = 0; frame < c.framesInStand; ++frame) world.Step(1.0f / 60);
     }
     ASSERT_EQ(posing.animator->stateTime(), drawn.animator->stateTime());
-    for (std::size_t i = 0; i < posing.parts.size(); ++i) {
-      EXPECT_TRUE(SameMatrix(drawn.parts[i]->modelMatrix(), posing.parts[i]->modelMatrix())) << i;
-      EXPECT_TRUE(SameMatrix(given.parts[i]->modelMatrix(), posing.parts[i]->modelMatrix())) << "given bones, " << i;
+    for (const Figure* figure : drawnOnes) {
+      for (std::size_t i = 0; i < posing.parts.size(); ++i) {
+        if (!figure->parts[i]) continue;  // a bone the anchored figure made no object for
+        EXPECT_TRUE(SameMatrix(figure->parts[i]->modelMatrix(), posing.parts[i]->modelMatrix())) << i;
+      }
     }
     EXPECT_EQ(drawn.leg->localRotation(), AngleAxis(10, kX)) << "the bones are not posed";
   }
 }
 
+// Only the bones something hangs on are objects, each directly below the figure's Visual and
+// where the rest pose puts its bone; a Rebind keeps them, as they were handed over, not found.
+TEST(DrawnPoseTest, AnchorsStandWhereTheirBonesRestAndOutliveARebind) {
+  World world;
+  Figure posing(world, Posing::Bones, {1, 0, 2});
+  Figure anchored(world, Posing::Anchored, {1, 0, 2});
+  EXPECT_EQ(anchored.model->transform().childCount(), 2);
+  for (const int bone : {0, 2}) EXPECT_EQ(anchored.bones[bone], nullptr) << bone;
+  for (const int bone : {1, 3}) {
+    SCOPED_TRACE(bone);
+    ASSERT_NE(anchored.bones[bone], nullptr);
+    EXPECT_EQ(anchored.bones[bone]->parent(), &anchored.model->transform());
+    EXPECT_EQ(anchored.bones[bone]->gameObject().name(), posing.bones[bone]->gameObject().name());
+    EXPECT_TRUE(SameMatrix(anchored.bones[bone]->localToWorldMatrix(), posing.bones[bone]->localToWorldMatrix()));
+  }
+  anchored.animator->Rebind();
+  for (int frame = 0; frame < 23; ++frame) world.Step(1.0f / 60);
+  EXPECT_TRUE(SameMatrix(anchored.parts.back()->modelMatrix(), posing.parts.back()->modelMatrix())) << "the worn blade";
+  EXPECT_THROW(Rig()->BuildAnchors(*anchored.model, {4}), std::invalid_argument) << "no such bone";
+}
+
 TEST(DrawnPoseTest, APartTakenOffItsBoneIsDrawnWhereItsTransformIs) {
   World world;
-  Figure drawn(world, true, {0, 0, 0});
+  Figure drawn(world, Posing::LookedUp, {0, 0, 0});
   world.Step(0.3f);
   MeshRenderer& blade = *drawn.parts.back();
   GameObject& rack = world.CreateGameObject("Rack");
@@ -131,8 +165,8 @@ TEST(DrawnPoseTest, APartTakenOffItsBoneIsDrawnWhereItsTransformIs) {
 
 TEST(DrawnPoseTest, WrongSkeletonsAndAttachmentsAreRefused) {
   World world;
-  Figure posing(world, false, {0, 0, 0});
-  Figure drawn(world, true, {0, 0, 0});
+  Figure posing(world, Posing::Bones, {0, 0, 0});
+  Figure drawn(world, Posing::LookedUp, {0, 0, 0});
   const Transform& hand = *drawn.parts[3]->transform().parent();
   EXPECT_THROW(posing.animator->Attach(*posing.parts[0], *posing.parts[0]->transform().parent()), std::invalid_argument)
       << "a figure posing its bones draws parts where they are";
@@ -141,13 +175,13 @@ TEST(DrawnPoseTest, WrongSkeletonsAndAttachmentsAreRefused) {
       << "no bone";
   EXPECT_THROW(drawn.animator->DrawFromPose(nullptr), std::invalid_argument);
   GameObject& bare = world.CreateGameObject("Bare");
-  EXPECT_THROW(bare.AddComponent<Animator>().DrawFromPose(Bones()), std::invalid_argument) << "its bones are missing";
-  std::vector<Transform*> bones = Bones()->Build(*posing.model);
+  EXPECT_THROW(bare.AddComponent<Animator>().DrawFromPose(Rig()), std::invalid_argument) << "its bones are missing";
+  std::vector<Transform*> bones = Rig()->Build(*posing.model);
   Animator& handed = world.CreateGameObject("Handed").AddComponent<Animator>();
-  EXPECT_THROW(handed.DrawFromPose(Bones(), bones), std::invalid_argument) << "bones below another object";
-  bones = Bones()->Build(handed.gameObject());
+  EXPECT_THROW(handed.DrawFromPose(Rig(), bones), std::invalid_argument) << "bones below another object";
+  bones = Rig()->Build(handed.gameObject());
   bones.pop_back();
-  EXPECT_THROW(handed.DrawFromPose(Bones(), bones), std::invalid_argument) << "one bone short";
+  EXPECT_THROW(handed.DrawFromPose(Rig(), bones), std::invalid_argument) << "one bone short";
   EXPECT_FALSE(handed.drawsFromPose()) << "a refused skeleton is not taken";
   EXPECT_THROW(Skeleton({{"Rig", 0}}), std::invalid_argument) << "its own parent";
   EXPECT_THROW(Skeleton({{"Rig", -1}, {"Rig", -1}}), std::invalid_argument) << "named twice";
@@ -169,7 +203,7 @@ TEST(DrawnPoseTest, EveryFigureOfASharedSkeletonRefusesAnInvalidClip) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World world;
-    const std::shared_ptr<const Skeleton> skeleton = Bones();
+    const std::shared_ptr<const Skeleton> skeleton = Rig();
     const auto bad = std::make_shared<const AnimationClip>(c.clip);
     for (const char* figure : {"First", "Second"}) {
       GameObject& model = world.CreateGameObject(figure);
@@ -190,7 +224,7 @@ TEST(DrawnPoseTest, FramesAndDrawingAllocateNothing) {
   World world;
   std::vector<Figure> figures;
   figures.reserve(100);
-  for (int i = 0; i < 100; ++i) figures.emplace_back(world, true, glm::vec3(i, 0, 0));
+  for (int i = 0; i < 100; ++i) figures.emplace_back(world, Posing::LookedUp, glm::vec3(i, 0, 0));
   world.Step(1.0f / 60);
   const long before = testing::AllocationCount();
   float sum = 0;
