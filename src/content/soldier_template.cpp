@@ -28,6 +28,8 @@ engine::Prefab SoldierTemplate(int level) {
             engine::GameObject& particle = world.CreateGameObject("DieParticle", &root.transform());
             engine::ParticleSystem& dieParticle = particle.AddComponent<engine::ParticleSystem>();
             SetUpDieParticle(dieParticle);
+            // Woken by the death it shows: thousands of soldiers spawn at once, and few die.
+            particle.SetActive(false);
             engine::GameObject& blood = BuildBloodMark(root);
 
             // Soldiers touch bushes, walking enemies and the yardstick, never each other.

@@ -12,6 +12,8 @@ void PlayDeathVisuals(engine::Component& owner, const UnitVisuals& visuals, floa
   const engine::PartRef<engine::GameObject>& blood = visuals.Blood;
   if (shadow) shadow->SetActive(false);
   if (dieParticle) {
+    // A soldier's burst sleeps until its death, so that the army wakes without it.
+    dieParticle->gameObject().SetActive(true);
     dieParticle->Play();
     ComponentExtensions::Invoke(owner, [dieParticle] { if (dieParticle) dieParticle->emissionEnabled = false; }, 0.3f);
   }

@@ -15,8 +15,8 @@ struct UnitVisuals {
   engine::PartRef<engine::GameObject> Shadow;
 };
 
-// A death as they show it: the shadow goes, a short burst plays, and the blood mark grows on the
-// ground to its authored size. The burst's end belongs to `owner`.
+// A death as they show it: the shadow goes, a short burst plays (its object woken if it sleeps),
+// and the blood mark grows on the ground to its authored size. The burst's end belongs to `owner`.
 void PlayDeathVisuals(engine::Component& owner, const UnitVisuals& visuals, float bloodScale);
 
 }  // namespace tt

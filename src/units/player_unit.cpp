@@ -50,6 +50,7 @@ void PlayerUnit::OnDespawned() {
   if (DieParticle) {
     DieParticle->Stop();
     DieParticle->emissionEnabled = true;
+    DieParticle->gameObject().SetActive(false);
   }
   if (Blood) Blood->SetActive(false);
   PowerLevel = GameplayConfiguration::instance().PowerOfLevel(Level);

@@ -24,6 +24,7 @@
 #include "services/sdk_manager.h"
 #include "units/enemy_group_point.h"
 #include "units/player_unit.h"
+#include "units/pool_manager.h"
 #include "units/unit_movement.h"
 #include "units/walking_enemy_unit.h"
 
@@ -203,6 +204,27 @@ TEST_F(LevelScenario, TheRealGameAllocatesNothingWhileAnArmyWalks) {
   EXPECT_LE(mostPuffs, puffs.maxParticles);
   EXPECT_GT(stage.StartPoint->NumberOfUnitsInside(), 0);
   EXPECT_EQ(PointOf<Tower>(stage)->NumberOfUnitsInside(), 0);
+}
+
+// A soldier's death burst sleeps while it lives, so that an army wakes without it, plays when it
+// falls, and sleeps again once the soldier is back in its pool.
+TEST_F(LevelScenario, AFallenSoldiersBurstPlaysAndSleepsAgainInThePool) {
+  ShowLevel(0);
+  StartFromMenu();
+  Step(2);
+  ASSERT_FALSE(level->PlayerUnits.empty());
+  PlayerUnit& soldier = *level->PlayerUnits.ToList().front();
+  const engine::ParticleSystem& burst = *soldier.DieParticle;
+  EXPECT_FALSE(burst.gameObject().activeSelf());
+  soldier.EnableDieVisuals();
+  soldier.RemoveUnit(false);
+  Step(3);
+  EXPECT_TRUE(burst.gameObject().activeInHierarchy());
+  EXPECT_GT(burst.particleCount(), 0);
+  Step(3 * 60);
+  ASSERT_FALSE(PoolManager::instance()->PlayerUnitPool[0]->IsSpawned(soldier.gameObject()));
+  EXPECT_FALSE(burst.gameObject().activeSelf());
+  EXPECT_EQ(burst.particleCount(), 0);
 }
 
 // A revive on the second stage rebuilds the army that began it, not the level's first army.
