@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/object.h"
 #include "platform/core/poolable.h"
 #include "platform/core/transform.h"
@@ -121,14 +122,14 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks, ComponentKinds kinds);
 
-  // A tagged kind is a bit test; any other type a dynamic_cast.
+  // A tagged kind is a bit test; any other type a cached dynamic_cast.
   template <class T>
   static T* As(Component* component) {
     if constexpr (kKindOf<T> != 0) {
       static_assert((T::kKinds & kKindOf<T>) == kKindOf<T>, "a tagged type carries its bit in kKinds");
       return (component->kinds_ & kKindOf<T>) ? static_cast<T*>(component) : nullptr;
     } else {
-      return dynamic_cast<T*>(component);
+      return ComponentCast<T>(component);
     }
   }
   // Brings activeInHierarchy in line with the flags of this object and its parents, running

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/component_cast.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/bullet_body.h"
@@ -28,7 +29,7 @@ void Rigidbody::OnEnable() {
   bool built = false;
   bool colliderWaking = false;
   for (const std::unique_ptr<Component>& component : gameObject().components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = ComponentCast<Collider>(component.get());
     if (!collider) continue;
     if (collider->isActiveAndEnabled()) {
       collider->Leave();
