@@ -122,7 +122,8 @@ void LevelManager::SetUpLevel() {
 }
 
 void LevelManager::SpawnIntoStart(int level, int powerLevel) {
-  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, nullptr);
+  // Woken under the stage it joins, so that it is moved there once rather than twice.
+  PlayerUnit& unit = PoolManager::instance()->SpawnUnit(level, &CurrentStage().transform());
   unit.PowerLevel = powerLevel;
   CurrentStage().StartPoint->AddUnit(unit);
   AddUnit(unit);

@@ -38,8 +38,7 @@ void CollectPoolables(GameObject& object, std::vector<Listener>& out) {
       if (Poolable* poolable = component->poolable()) out.push_back({*component, poolable});
     }
   }
-  Transform& transform = object.transform();
-  for (int i = 0; i < transform.childCount(); ++i) CollectPoolables(transform.GetChild(i).gameObject(), out);
+  object.transform().ForEachChild([&](GameObject& child) { CollectPoolables(child, out); });
 }
 
 // Collected first: a callback may add, remove or destroy components and children. One stack

@@ -190,15 +190,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     throw std::invalid_argument("Cannot parent " + owner_.name() + " under its own descendant " +
                                 parent->owner_.name());
   }
-  const glm::vec3 position = this->position();
-  const glm::quat rotation = this->rotation();
-  const glm::vec3 scale = lossyScale();
+  glm::vec3 position{0};
+  glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 scale{1};
+  if (worldPositionStays) {
+    position = this->position();
+    rotation = this->rotation();
+    scale = lossyScale();
+  }
 
   std::unique_ptr<GameObject> self = TakeFromOwner();
   parent_ = parent;
   Moved();
   OwningList().Add(std::move(self));
-  if (parent) owner_.SetSceneRecursive(*parent->owner_.scene_);
+  // Every object is in its root's scene, so one already in the parent's has nothing to change.
+  if (parent && owner_.scene_ != parent->owner_.scene_) owner_.SetSceneRecursive(*parent->owner_.scene_);
 
   if (worldPositionStays) {
     SetPosition(position);

@@ -93,6 +93,12 @@ class Transform {
 
   int childCount() const { return children_.size(); }
   Transform& GetChild(int index) const;
+  // Each child's object in order, without GetChild's closing up; no child may come or go
+  // meanwhile.
+  template <class Call>
+  void ForEachChild(Call&& call) const {
+    children_.ForEach(call);
+  }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
