@@ -50,6 +50,10 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Once on each component of a pool's copy, as the copy is made and before any other callback:
+  // the part of the first wake's work that needs nothing awake, done ahead, as a spawn may wake
+  // thousands of copies in one frame. The copy sleeps meanwhile; build nothing that it would not.
+  virtual void PrepareAhead() {}
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;

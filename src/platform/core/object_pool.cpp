@@ -41,6 +41,21 @@ void CollectPoolables(GameObject& object, std::vector<Listener>& out) {
   object.transform().ForEachChild([&](GameObject& child) { CollectPoolables(child, out); });
 }
 
+// Collected first, as the callbacks may add, remove or destroy components and children.
+void PrepareAhead(World& world, GameObject& root) {
+  static std::vector<Ref<Component>> components;  // one stack for every call: main thread only
+  const std::size_t from = components.size();
+  const auto collect = [&](GameObject& object, const auto& self) -> void {
+    for (const auto& component : object.components()) components.emplace_back(*component);
+    object.transform().ForEachChild([&](GameObject& child) { self(child, self); });
+  };
+  collect(root, collect);
+  for (std::size_t i = from; i < components.size(); ++i) {
+    if (Component* component = components[i].Get()) world.Guarded(*component, "PrepareAhead", [&] { component->PrepareAhead(); });
+  }
+  components.erase(components.begin() + static_cast<std::ptrdiff_t>(from), components.end());
+}
+
 // Collected first: a callback may add, remove or destroy components and children. One stack
 // for every call (main thread only), as a callback may spawn or give back copies of its own.
 void Notify(World& world, GameObject& root, void (Poolable::*callback)(), const char* name) {
@@ -143,6 +158,9 @@ PoolMember& ObjectPool::NextIdle() {
 PoolMember& ObjectPool::Create() {
   world_.Instantiate(template_, Holder());
   PoolMember& member = *std::exchange(made_, nullptr);
+  const Ref<Component> alive(member);
+  PrepareAhead(world_, member.gameObject());
+  if (!alive) throw std::runtime_error("Pool " + template_.name + ": a copy was destroyed as it was prepared");
   Move(member, kIdle);
   return member;
 }

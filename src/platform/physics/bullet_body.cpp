@@ -36,6 +36,7 @@ BulletBody::BulletBody(Physics& physics, GameObject& object, Rigidbody* rigidbod
       rigid_(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape_)) {
   rigid_.setUserPointer(this);
   rigid_.setDamping(0, kAngularDamping);
+  colliders_.reserve(1);  // most bodies have one, made with the body rather than on its first wake
 }
 
 BulletBody::~BulletBody() { LeaveWorld(); }
@@ -107,11 +108,11 @@ void BulletBody::Rebuild() {
   rigid_.setUserIndex((rigidbody_ ? kHasRigidbody : 0) | (dynamic_ ? kDynamic : 0) |
                       (anyTrigger ? kHasTrigger : 0));
 
-  const btTransform pose(ToBt(transform.rotation()), ToBt(transform.position()));
-  rigid_.setWorldTransform(pose);
-  rigid_.setInterpolationWorldTransform(pose);
   syncedPosition_ = transform.position();
   syncedRotation_ = transform.rotation();
+  const btTransform pose(ToBt(syncedRotation_), ToBt(syncedPosition_));
+  rigid_.setWorldTransform(pose);
+  rigid_.setInterpolationWorldTransform(pose);
 
   // A Rigidbody stays in the world without colliders: it still falls, but meets nothing. An
   // object being deactivated is on its way out.

@@ -99,7 +99,7 @@ class BulletBody {
   CompoundBounds bounds_;
   btBroadphaseProxy* proxy_ = nullptr;  // while in the world
 
-  btCompoundShape shape_{false};  // few children: no tree
+  btCompoundShape shape_{false, 1};  // few children: no tree; room for one made with the body
   btRigidBody rigid_;
 };
 

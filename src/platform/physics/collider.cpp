@@ -48,6 +48,10 @@ Rigidbody* Collider::attachedRigidbody() const { return GetComponent<Rigidbody>(
 
 Physics& Collider::physics() const { return world().system<Physics>(); }
 
+void Collider::PrepareAhead() {
+  if (!shape_) RefreshShape(transform().lossyScale());
+}
+
 void Collider::OnEnable() {
   sequence_ = physics().NextSequence();
   Join();

@@ -41,6 +41,8 @@ class Collider : public Component {
   // The Rigidbody on the same object, if any.
   Rigidbody* attachedRigidbody() const;
 
+  // Makes its shape at the object's scale now, which a wake at another scale makes again.
+  void PrepareAhead() override;
   void OnEnable() override;
   void OnDisable() override;
 

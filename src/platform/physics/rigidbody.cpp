@@ -19,6 +19,10 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() = default;
 
+void Rigidbody::PrepareAhead() {
+  if (!body_) body_ = std::make_unique<BulletBody>(world().system<Physics>(), gameObject(), this);
+}
+
 void Rigidbody::OnEnable() {
   Physics& physics = world().system<Physics>();
   if (!body_) body_ = std::make_unique<BulletBody>(physics, gameObject(), this);

@@ -41,6 +41,8 @@ class Rigidbody final : public Component {
   // Through the centre of mass. Kinematic bodies take no forces.
   void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
 
+  // Makes its body, out of the world until the first wake.
+  void PrepareAhead() override;
   void OnEnable() override;
   void OnDisable() override;
 

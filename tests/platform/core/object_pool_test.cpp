@@ -99,6 +99,41 @@ TEST_F(Pool, PrewarmedCopiesSleepUntilTheirFirstSpawn) {
                                   "hat.OnSpawned"));
 }
 
+// Notes its preparation, and whether its copy slept through it.
+class PreparedProbe : public Probe {
+ public:
+  PreparedProbe(std::vector<std::string>& journal, std::string label)
+      : Probe(journal, label), journal_(journal), label_(std::move(label)) {}
+  void PrepareAhead() override {
+    journal_.push_back(label_ + (gameObject().activeInHierarchy() ? ".PrepareAhead awake" : ".PrepareAhead"));
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  std::string label_;
+};
+
+// Whether made ahead or by a spawn that found none idle, a copy is prepared once, asleep, before
+// anything else is called on it; its later wakes prepare nothing.
+TEST_F(Pool, EachCopyIsPreparedOnceAsleepBeforeItsFirstWake) {
+  Prefab prepared{"prepared", [this](GameObject& root) {
+                    root.AddComponent<PreparedProbe>(journal, "root");
+                    world.CreateGameObject("hat", &root.transform()).AddComponent<PreparedProbe>(journal, "hat");
+                  }};
+  ObjectPool preparing(world, prepared, &holder.transform());
+  preparing.Prewarm(1);
+  EXPECT_THAT(Take(), ElementsAre("root.PrepareAhead", "hat.PrepareAhead"));
+  GameObject& first = preparing.Spawn(&stage.transform());
+  EXPECT_THAT(Take(), ElementsAre("root.Awake", "root.OnEnable", "hat.Awake", "hat.OnEnable"));
+  preparing.Spawn(&stage.transform());
+  EXPECT_THAT(Take(), ElementsAre("root.PrepareAhead", "hat.PrepareAhead", "root.Awake", "root.OnEnable", "hat.Awake",
+                                  "hat.OnEnable"));
+  preparing.Despawn(first);
+  Take();
+  preparing.Spawn(&stage.transform());
+  EXPECT_THAT(Take(), ElementsAre("root.OnEnable", "hat.OnEnable"));
+}
+
 TEST_F(Pool, DelayedGiveBackHappensInTheFrameItIsDueInGameTime) {
   GameObject& copy = pool.Spawn(&stage.transform());
   pool.Despawn(copy, 0.5f);

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+
+#include "platform/core/object_pool.h"
 
 #include "platform/log/log_capture.h"
 #include "platform/physics/physics_fixture.h"
@@ -240,6 +243,29 @@ TEST_F(Triggers, SettingsWrittenByACallbackCountFromTheNextStep) {
   GameObject& soldier = KinematicSphere("soldier", {0, 0, 0});
   Steps(30);
   EXPECT_LT(soldier.transform().position().y, -1);
+}
+
+// Pooled soldiers get their bodies and shapes as they are made asleep: woken, they meet what
+// they touch as built ones do, and one woken at another scale than it was made at is as large
+// as that scale makes it.
+TEST_F(Triggers, SoldiersMadeAheadByAPoolTouchAsBuiltOnesDoAtTheScaleTheyWakeAt) {
+  TriggerBox("bush", {0, 0, 0});
+  GameObject& giant = world.CreateGameObject("giant");
+  giant.transform().SetLocalScale(glm::vec3(4));
+  Prefab soldier{"soldier", [this](GameObject& root) {
+                   root.SetLayer(kCharacter);
+                   root.AddComponent<SphereCollider>();
+                   root.AddComponent<Rigidbody>().isKinematic = true;
+                   root.AddComponent<TriggerLog>(journal);
+                 }};
+  ObjectPool pool(world, soldier, nullptr);
+  pool.Prewarm(3);
+  pool.Spawn(nullptr, {0, 0, 0.5f}, glm::quat(1, 0, 0, 0)).SetName("inside");
+  pool.Spawn(nullptr, {2.5f, 0, 0}, glm::quat(1, 0, 0, 0)).SetName("short");  // radius 0.5: 1 short
+  pool.Spawn(&giant.transform(), {0, 0, -2.5f}, glm::quat(1, 0, 0, 0)).SetName("grown");  // radius 2
+  Steps(1);
+  std::sort(journal.begin(), journal.end());
+  EXPECT_EQ(journal, (Journal{"bush touched grown", "bush touched inside", "grown touched bush", "inside touched bush"}));
 }
 
 struct Throwing : Component {
