@@ -77,6 +77,21 @@ EventTable& Table() {
   return table;
 }
 
+// The event found last: an army waking or leaving adds or removes thousands of listeners of one
+// event in a row. Forgotten when its entry goes.
+struct LastFound {
+  EventTable::iterator at;
+  bool valid = false;
+};
+LastFound lastFound;
+
+EventTable::iterator Find(std::string_view eventType) {
+  if (lastFound.valid && lastFound.at->first == eventType) return lastFound.at;
+  const auto found = Table().find(eventType);
+  if (found != Table().end()) lastFound = {found, true};
+  return found;
+}
+
 std::string Concat(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (std::string_view part : parts) text += part;
@@ -111,7 +126,9 @@ void OnListenerRemoving(std::string_view eventType, EventTable::const_iterator f
 }
 
 void OnListenerRemoved(EventTable::iterator found) {
-  if (found->second.size() == 0) Table().erase(found);
+  if (found->second.size() != 0) return;
+  if (lastFound.valid && lastFound.at == found) lastFound.valid = false;
+  Table().erase(found);
 }
 
 void OnBroadcasting(std::string_view eventType, bool hasListeners, MessengerMode mode) {
@@ -129,7 +146,7 @@ BroadcastException CreateBroadcastSignatureException(std::string_view eventType)
 
 void MessengerInternal::AddListener(std::string_view eventType, ListenerHandle callback) {
   EventTable& table = Table();
-  const auto found = table.find(eventType);
+  const auto found = Find(eventType);
   if (found == table.end()) {
     table.emplace(eventType, ListenerList{}).first->second.Add(std::move(callback));
     return;
@@ -139,7 +156,7 @@ void MessengerInternal::AddListener(std::string_view eventType, ListenerHandle c
 }
 
 void MessengerInternal::RemoveListener(std::string_view eventType, const Listener& handler) {
-  const auto found = Table().find(eventType);
+  const auto found = Find(eventType);
   OnListenerRemoving(eventType, found, handler);
   found->second.RemoveLast(handler);
   OnListenerRemoved(found);
@@ -149,13 +166,16 @@ const std::vector<ListenerHandle>* MessengerInternal::FindListeners(std::string_
                                                                      const ListenerSignature& expected,
                                                                      MessengerMode mode) {
   const EventTable& table = Table();
-  const auto found = table.find(eventType);
+  const auto found = Find(eventType);
   OnBroadcasting(eventType, found != table.end(), mode);
   if (found == table.end()) return nullptr;
   if (*found->second.signature != expected) throw CreateBroadcastSignatureException(eventType);
   return &found->second.entries;
 }
 
-void MessengerInternal::Cleanup() { Table().clear(); }
+void MessengerInternal::Cleanup() {
+  lastFound.valid = false;
+  Table().clear();
+}
 
 }  // namespace tt

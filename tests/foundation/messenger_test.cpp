@@ -188,6 +188,7 @@ TEST_F(MessengerTest, DeliversEachResultBeforeTheNextFunctionRuns) {
 TEST_F(MessengerTest, CleanupForgetsEveryEvent) {
   Messenger<int>::AddListener(kEvent, &_first, &Probe::OnInt);
   Messenger<>::AddListener(kUnknownEvent, &_first, &Probe::OnEvent);
+  Messenger<int>::Broadcast(kEvent, 1);  // the event last looked up is forgotten too
   MessengerInternal::Cleanup();
   EXPECT_THROW(Messenger<int>::Broadcast(kEvent, 1, MessengerMode::REQUIRE_LISTENER), BroadcastException);
   EXPECT_THROW(Messenger<>::Broadcast(kUnknownEvent, MessengerMode::REQUIRE_LISTENER), BroadcastException);

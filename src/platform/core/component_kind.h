@@ -19,6 +19,8 @@ inline constexpr ComponentKinds kWorldLabelKind = 1u << 4;
 // Not a type's own tag: set on every component that is also a Poolable, which the pools tell
 // of each spawn and give-back.
 inline constexpr ComponentKinds kPoolableKind = 1u << 5;
+// Bodies look for theirs each time they wake.
+inline constexpr ComponentKinds kColliderKind = 1u << 6;
 
 // The bit GetComponent<T> tests for T itself; none for an untagged type.
 template <class T>

@@ -33,6 +33,7 @@ struct ScaledShape {
 // may change at run time; they count from the next step or query.
 class Collider : public Component {
  public:
+  static constexpr ComponentKinds kKinds = Component::kKinds | kColliderKind;
   ~Collider() override;
 
   BodySetting<bool> isTrigger = false;           // overlaps are reported, nothing is pushed
@@ -108,5 +109,8 @@ class CapsuleCollider final : public Collider {
   ScaledShape Scaled(glm::vec3 worldScale) const override;
   glm::vec3 Sizes() const override;
 };
+
+template <>
+inline constexpr ComponentKinds kKindOf<Collider> = kColliderKind;
 
 }  // namespace engine

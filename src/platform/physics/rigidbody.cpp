@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/component_cast.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/bullet_body.h"
@@ -33,8 +32,8 @@ void Rigidbody::OnEnable() {
   bool built = false;
   bool colliderWaking = false;
   for (const std::unique_ptr<Component>& component : gameObject().components()) {
-    auto* collider = ComponentCast<Collider>(component.get());
-    if (!collider) continue;
+    if (!(component->kinds() & kColliderKind)) continue;
+    auto* collider = static_cast<Collider*>(component.get());
     if (collider->isActiveAndEnabled()) {
       collider->Leave();
       collider->Join();
