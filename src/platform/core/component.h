@@ -89,6 +89,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class CallbackList;
+  friend class WakeHints;
 
   enum Callback : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kStart = 8 };
   static constexpr int kListCount = 4;  // Update, LateUpdate, FixedUpdate, Start
@@ -109,6 +110,7 @@ class Component : public Object {
   bool destroyRequested_ = false;
   bool updateIdle_ = false;
   std::int32_t poolableOffset_ = 0;  // bytes from this Component to its Poolable, for a Poolable
+  std::uint32_t objectBytes_ = 0;    // of the whole object, as added: what a wake may read of it
 };
 
 template <class T>

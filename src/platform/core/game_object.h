@@ -52,6 +52,7 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    static_cast<Component&>(result).objectBytes_ = sizeof(T);
     if constexpr (std::is_base_of_v<Poolable, T>) {
       static_cast<Component&>(result).poolableOffset_ = static_cast<std::int32_t>(reinterpret_cast<char*>(static_cast<Poolable*>(&result)) -
                                                          reinterpret_cast<char*>(static_cast<Component*>(&result)));

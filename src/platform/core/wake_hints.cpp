@@ -1,5 +1,6 @@
 #include "platform/core/wake_hints.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/core/game_object.h"
@@ -30,7 +31,7 @@ void WakeHints::NoteObject(const GameObject& object) {
   slots_.push_back(object.Id().index);
   NoteRange(object.components_.data(), object.components_.size() * sizeof(object.components_[0]));
   for (const auto& component : object.components_) {
-    NoteRange(component.get(), sizeof(Component));
+    NoteRange(component.get(), std::max<std::size_t>(component->objectBytes_, sizeof(Component)));
     slots_.push_back(component->Id().index);
   }
   const auto children = object.transform_.children_.entries();
