@@ -14,6 +14,7 @@ class Collider;
 class GameObject;
 class Poolable;
 class Transform;
+class WakeHints;
 class World;
 
 // Behaviour attached to a GameObject. The world calls the lifecycle methods below; override
@@ -54,6 +55,9 @@ class Component : public Object {
   // the part of the first wake's work that needs nothing awake, done ahead, as a spawn may wake
   // thousands of copies in one frame. The copy sleeps meanwhile; build nothing that it would not.
   virtual void PrepareAhead() {}
+  // Memory of its own outside the component that its wake reads (a body it keeps while asleep),
+  // noted for a pool to ask for a copy ahead; only ever prefetched.
+  virtual void NoteWakeMemory(WakeHints& /*hints*/) const {}
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;

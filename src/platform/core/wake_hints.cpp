@@ -32,6 +32,7 @@ void WakeHints::NoteObject(const GameObject& object) {
   NoteRange(object.components_.data(), object.components_.size() * sizeof(object.components_[0]));
   for (const auto& component : object.components_) {
     NoteRange(component.get(), std::max<std::size_t>(component->objectBytes_, sizeof(Component)));
+    component->NoteWakeMemory(*this);
     slots_.push_back(component->Id().index);
   }
   const auto children = object.transform_.children_.entries();

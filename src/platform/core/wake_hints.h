@@ -18,10 +18,11 @@ class WakeHints {
   void Prefetch() const;
   // The notes' own storage, a step before Prefetch.
   void PrefetchNotes() const;
+  // For Component::NoteWakeMemory.
+  void NoteRange(const void* from, std::size_t bytes);
 
  private:
   void NoteObject(const GameObject& object);
-  void NoteRange(const void* from, std::size_t bytes);
 
   std::uintptr_t rootLine_ = 0;  // the root's cache line
   std::vector<std::int32_t> lines_;  // cache lines, counted from the root's

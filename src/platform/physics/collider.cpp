@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/game_object.h"
+#include "platform/core/wake_hints.h"
 #include "platform/core/world.h"
 #include "platform/physics/bullet_body.h"
 #include "platform/physics/bullet_convert.h"
@@ -20,19 +21,24 @@ namespace {
 // Bullet's default collision margin, kept inside the shape; a thinner box gets a thinner one.
 constexpr float kBoxMargin = 0.04f;
 
-std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& scaled) {
+// Also gives the size of the shape's type.
+std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& scaled, std::size_t& bytes) {
   switch (scaled.kind) {
     case ScaledShape::Kind::Box: {
       auto box = std::make_unique<btBoxShape>(bullet::ToBt(scaled.extents));
       const glm::vec3 e = scaled.extents;
       box->setMargin(std::min({kBoxMargin, e.x, e.y, e.z}));
+      bytes = sizeof(btBoxShape);
       return box;
     }
     case ScaledShape::Kind::Sphere:
+      bytes = sizeof(btSphereShape);
       return std::make_unique<btSphereShape>(scaled.extents.x);
     case ScaledShape::Kind::Capsule:
+      bytes = sizeof(btCapsuleShape);
       return std::make_unique<btCapsuleShape>(scaled.extents.x, 2 * scaled.extents.y);
   }
+  bytes = 0;
   return nullptr;
 }
 
@@ -50,6 +56,10 @@ Physics& Collider::physics() const { return world().system<Physics>(); }
 
 void Collider::PrepareAhead() {
   if (!shape_) RefreshShape(transform().lossyScale());
+}
+
+void Collider::NoteWakeMemory(WakeHints& hints) const {
+  if (shape_) hints.NoteRange(shape_.get(), shapeBytes_);
 }
 
 void Collider::OnEnable() {
@@ -97,7 +107,7 @@ void Collider::RefreshShape(glm::vec3 worldScale) {
   const ScaledShape wanted = Scaled(worldScale);
   if (shape_ && wanted == builtShape_) return;
   builtShape_ = wanted;
-  shape_ = MakeShape(wanted);
+  shape_ = MakeShape(wanted, shapeBytes_);
 }
 
 ScaledShape BoxCollider::Scaled(glm::vec3 worldScale) const {

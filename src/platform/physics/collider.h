@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -44,6 +45,7 @@ class Collider : public Component {
 
   // Makes its shape at the object's scale now, which a wake at another scale makes again.
   void PrepareAhead() override;
+  void NoteWakeMemory(WakeHints& hints) const override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -68,6 +70,7 @@ class Collider : public Component {
   bool ShapeOutdated(glm::vec3 worldScale) const;
 
   std::unique_ptr<btCollisionShape> shape_;
+  std::size_t shapeBytes_ = 0;  // of the shape's own type
   std::unique_ptr<BulletBody> ownBody_;  // carries this collider while no Rigidbody does
   BulletBody* body_ = nullptr;           // the body it is part of while in the world
   ScaledShape builtShape_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/wake_hints.h"
 #include "platform/core/world.h"
 #include "platform/physics/bullet_body.h"
 #include "platform/physics/bullet_convert.h"
@@ -20,6 +21,10 @@ Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::PrepareAhead() {
   if (!body_) body_ = std::make_unique<BulletBody>(world().system<Physics>(), gameObject(), this);
+}
+
+void Rigidbody::NoteWakeMemory(WakeHints& hints) const {
+  if (body_) hints.NoteRange(body_.get(), sizeof(BulletBody));
 }
 
 void Rigidbody::OnEnable() {

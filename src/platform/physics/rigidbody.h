@@ -43,6 +43,7 @@ class Rigidbody final : public Component {
 
   // Makes its body, out of the world until the first wake.
   void PrepareAhead() override;
+  void NoteWakeMemory(WakeHints& hints) const override;
   void OnEnable() override;
   void OnDisable() override;
 
