@@ -42,7 +42,7 @@ void CollectPoolables(GameObject& object, std::vector<Listener>& out) {
 }
 
 // Collected first, as the callbacks may add, remove or destroy components and children.
-void PrepareAhead(World& world, GameObject& root) {
+void PrepareCopy(World& world, GameObject& root) {
   static std::vector<Ref<Component>> components;  // one stack for every call: main thread only
   const std::size_t from = components.size();
   const auto collect = [&](GameObject& object, const auto& self) -> void {
@@ -159,7 +159,7 @@ PoolMember& ObjectPool::Create() {
   world_.Instantiate(template_, Holder());
   PoolMember& member = *std::exchange(made_, nullptr);
   const Ref<Component> alive(member);
-  PrepareAhead(world_, member.gameObject());
+  PrepareCopy(world_, member.gameObject());
   if (!alive) throw std::runtime_error("Pool " + template_.name + ": a copy was destroyed as it was prepared");
   Move(member, kIdle);
   return member;

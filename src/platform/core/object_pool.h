@@ -57,6 +57,8 @@ class ObjectPool {
   // Gives back every spawned copy now; copies spawned by its callbacks meanwhile stay out.
   void DespawnAll();
   // Makes `count` more idle copies ahead of time. They stay asleep: Awake runs on first spawn.
+  // Every copy made, here or by a Spawn that finds none idle, has its components told
+  // PrepareAhead first.
   void Prewarm(int count);
 
   // Live copies only. One removed with World::Destroy leaves the counts at the end of that frame,
