@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
 
 #include "foundation/listener_signature.h"
 
@@ -36,10 +37,13 @@ class MethodListener final : public TypedListener<TReturn(Args...)> {
 
   TReturn Invoke(const Args&... args) const override { return std::invoke(_method, *_receiver, args...); }
 
-  // The Itanium ABI makes == exact for member pointers, virtual ones included.
+  // The Itanium ABI makes == exact for member pointers, virtual ones included. The class is
+  // final, so comparing types is the dynamic_cast without its walk: an army leaving removes
+  // thousands of listeners.
   bool Equals(const Listener& other) const override {
-    const auto* same = dynamic_cast<const MethodListener*>(&other);
-    return same != nullptr && same->_receiver == _receiver && same->_method == _method;
+    if (typeid(other) != typeid(MethodListener)) return false;
+    const auto& same = static_cast<const MethodListener&>(other);
+    return same._receiver == _receiver && same._method == _method;
   }
   const void* Key() const override { return _receiver; }
 
@@ -57,8 +61,8 @@ class FunctionListener final : public TypedListener<TReturn(Args...)> {
   TReturn Invoke(const Args&... args) const override { return std::invoke(_function, args...); }
 
   bool Equals(const Listener& other) const override {
-    const auto* same = dynamic_cast<const FunctionListener*>(&other);
-    return same != nullptr && same->_function == _function;
+    if (typeid(other) != typeid(FunctionListener)) return false;
+    return static_cast<const FunctionListener&>(other)._function == _function;
   }
   const void* Key() const override { return reinterpret_cast<const void*>(_function); }
 
