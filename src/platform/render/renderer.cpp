@@ -47,16 +47,12 @@ void Renderer::AttachWindow(Window& window) {
   window.ReleaseContext();
   window_ = &window;
   thread_ = std::make_unique<HandoffWorker>();
-  try {
-    thread_->Run([this] {
-      window_->MakeCurrent();
-      gpu_ = std::make_unique<gl::GpuRenderer>();
-    });
-  } catch (...) {
-    thread_.reset();
-    window_ = nullptr;
-    throw;
-  }
+}
+
+void Renderer::MakeGpu() {
+  if (gpu_) return;
+  window_->MakeCurrent();
+  gpu_ = std::make_unique<gl::GpuRenderer>();
 }
 
 gl::FrameInputs Renderer::GatheredFrame::inputs() const {
@@ -78,6 +74,7 @@ void Renderer::Present() {
   gathering_ ^= 1;
   gathered_ = false;
   thread_->Post([this, frame, draw] {
+    MakeGpu();
     if (draw) drawCalls_ = gpu_->DrawFrame(frames_[frame].inputs());
     window_->Present();
   });
@@ -94,6 +91,7 @@ std::optional<PixelImage> Renderer::CaptureWindow() {
   std::optional<PixelImage> image;
   const GatheredFrame& frame = frames_[gathering_];
   thread_->Run([this, &frame, &image] {
+    MakeGpu();
     drawCalls_ = gpu_->DrawFrame(frame.inputs());
     image = gpu_->ReadWindow(frame.windowSize);
   });
