@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <glm/common.hpp>
 
 #include "platform/core/game_object.h"
@@ -67,8 +68,15 @@ gl::FrameInputs Renderer::GatheredFrame::inputs() const {
 
 void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
 
+bool Renderer::FirstJobRunning() {
+  if (firstJobRunning_) firstJobRunning_ = thread_->Busy();
+  return firstJobRunning_;
+}
+
 void Renderer::Present() {
-  if (!thread_) return;
+  if (!thread_ || std::exchange(skippedGather_, false)) return;
+  firstJobRunning_ = !gpuPosted_;
+  gpuPosted_ = true;
   const int frame = gathering_;
   const bool draw = gathered_;
   gathering_ ^= 1;
@@ -87,6 +95,9 @@ int Renderer::drawCalls() {
 
 std::optional<PixelImage> Renderer::CaptureWindow() {
   if (!thread_) return std::nullopt;
+  thread_->Wait();
+  firstJobRunning_ = false;
+  gpuPosted_ = true;
   Gather();
   std::optional<PixelImage> image;
   const GatheredFrame& frame = frames_[gathering_];
@@ -100,6 +111,10 @@ std::optional<PixelImage> Renderer::CaptureWindow() {
 
 void Renderer::Gather() {
   if (!thread_) return;
+  if (FirstJobRunning()) {
+    skippedGather_ = true;
+    return;
+  }
   GatheredFrame& frame = frames_[gathering_];
   frame.batches.Clear();
   const Camera* camera = Camera::main();

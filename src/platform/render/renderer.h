@@ -60,7 +60,7 @@ class Renderer final : public WorldSystem {
   void AttachWindow(Window& window);
   // Draws what the last draw phase gathered and shows it, on the renderer's thread; returns
   // once the frame before has been shown. Call once a frame after stepping the world, instead
-  // of the window's Present. Nothing without a window.
+  // of the window's Present. Nothing without a window, nor while the first frame's job runs.
   void Present();
   bool hasWindow() const { return thread_ != nullptr; }
 
@@ -105,6 +105,9 @@ class Renderer final : public WorldSystem {
 
   // On thread_, first in each of its jobs: makes the GL resources in the window's context once.
   void MakeGpu();
+  // While the first frame's job, which makes the GL resources, is running, the frames after it
+  // are neither gathered nor shown: they would only wait for it, in the middle of the start-up.
+  bool FirstJobRunning();
   void Gather();
   void GatherUi(GatheredFrame& frame);
   void Collect(const Camera& camera, FrameBatches& batches);
@@ -127,6 +130,9 @@ class Renderer final : public WorldSystem {
   UiAtlas atlas_;
   const UiAtlas* atlasSource_ = nullptr;
   std::unique_ptr<HandoffWorker> thread_;  // with a window only
+  bool gpuPosted_ = false;        // a job that makes the GL resources has been handed over
+  bool firstJobRunning_ = false;  // that job, as last seen from the main thread
+  bool skippedGather_ = false;    // for that job, so the next Present shows nothing either
 };
 
 }  // namespace engine
