@@ -65,6 +65,8 @@ Game::Game(const Options& options)
                  .adFill = options.ads.value_or(engine::AdFill::Fill),
                  .personAtScreen = !options.headless && !options.autoplay}),
       clock_(Pacing(options)) {
+  // The window's start opens the sound device: what that needs loads meanwhile.
+  if (opening_) engine::Audio::PrepareDevice();
   world_.SetWaitsForWork(FixedFrames(options));
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
