@@ -5,8 +5,8 @@
 namespace tt {
 
 // The length of each frame. Fixed: every frame is one 1/60 s step, with no waiting, so headless
-// runs are fast and repeatable. RealTime: frames start 1/60 s apart on the wall clock, the first
-// at once, and each reports the time since the last one started. FixedPaced: frames start
+// runs are fast and repeatable. RealTime: frames start 1/60 s apart on the wall clock, on the
+// beat of the first, which starts at once; each reports the time since the last one started. FixedPaced: frames start
 // no sooner than RealTime ones, and each is one 1/60 s step however long it took, so a slow
 // frame slows the game rather than skipping time.
 class FrameClock {

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <chrono>
 #include <iostream>
 
 #include <csignal>
@@ -19,6 +20,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/window_opening.h"
 #include "platform/services/controller_rumble.h"
+#include "platform/threading/background_priority.h"
 
 namespace tt {
 namespace {
@@ -51,7 +53,8 @@ std::optional<engine::WindowOpening> OpenWindow(const Options& options) {
 }  // namespace
 
 Game::Game(const Options& options)
-    : frameLimit_(options.frames),
+    : fixedFrames_(FixedFrames(options)),
+      frameLimit_(options.frames),
       secondsLimit_(options.seconds),
       screenshot_(options.screenshot),
       opening_(OpenWindow(options)),
@@ -62,6 +65,8 @@ Game::Game(const Options& options)
                  .adFill = options.ads.value_or(engine::AdFill::Fill),
                  .personAtScreen = !options.headless && !options.autoplay}),
       clock_(Pacing(options)) {
+  // The window's start opens the sound device: what that needs loads meanwhile.
+  if (opening_) engine::Audio::PrepareDevice();
   world_.SetWaitsForWork(FixedFrames(options));
   // Before the start line, so that a signal sent on seeing it is never missed.
   InstallStopSignalHandlers();
@@ -124,14 +129,31 @@ void Game::RunFrame() {
   if (opening_ && opening_->ready()) AttachWindow();
   if (window_) window_->PumpEvents(world_);
   world_.Step(seconds);
-  // Broken level data stops the game too, named: checked once the loading scene has begun its
-  // first wait, which the check's milliseconds then do not delay.
-  if (!levelsChecked_) {
-    CheckAllLevelData();
-    levelsChecked_ = true;
-  }
+  CheckLevels();
   if (recorder_) recorder_->AfterFrame(world_.system<engine::Renderer>(), world_.time().frameCount());
   if (window_) world_.system<engine::Renderer>().Present();
+}
+
+// Broken level data stops the game too, named: checked once the loading scene has begun its
+// first wait. Runs that step by fixed frames check it at once, so they stop on the same frame
+// every time; where frames keep the wall clock's time, its tens of milliseconds run on a thread
+// of low priority, so that they take nothing from the window's opening, and what it threw is
+// thrown here on the first frame after it is done.
+void Game::CheckLevels() {
+  if (levelCheck_.valid()) {
+    if (levelCheck_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) levelCheck_.get();
+    return;
+  }
+  if (levelsChecked_) return;
+  levelsChecked_ = true;
+  if (fixedFrames_) {
+    CheckAllLevelData();
+    return;
+  }
+  levelCheck_ = std::async(std::launch::async, [] {
+    engine::LowerThisThreadsPriority();
+    CheckAllLevelData();
+  });
 }
 
 void Game::Quit() {

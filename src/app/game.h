@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,9 @@ class Game {
   // Takes the window once it is open; throws what kept it from opening.
   void AttachWindow();
   void SaveScreenshot();
+  void CheckLevels();
 
+  bool fixedFrames_;
   std::optional<std::int64_t> frameLimit_;
   std::optional<double> secondsLimit_;
   std::optional<std::string> screenshot_;
@@ -56,6 +59,8 @@ class Game {
   bool cleared_ = false;  // --clear-all-game-files: nothing to run
   bool autoplayDone_ = false;  // --autoplay has played its levels
   bool levelsChecked_ = false;
+  // Last, so that a check still running ends while the application it reads is there.
+  std::future<void> levelCheck_;
 };
 
 }  // namespace tt

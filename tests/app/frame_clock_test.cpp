@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace tt {
 namespace {
@@ -24,6 +25,18 @@ TEST(FrameClockTest, RealTimeFramesStartAtOnceAndAddUpToTheirBeats) {
   // A frame that starts late reports more, and the next one less, when it catches up.
   EXPECT_GE(sixFrames, 0.1 - 1e-6);
   EXPECT_LT(sixFrames, 0.1 + FrameClock::kFrameSeconds);
+}
+
+// A stall (a frame of 2.7 beats) moves no beat after it: the start-up's 0.1 s still ends on the
+// sixth beat, not 0.1 s after the stall's end rounded up to a frame.
+TEST(FrameClockTest, RealTimeFramesAfterAStallKeepTheBeat) {
+  FrameClock clock(FrameClock::Pacing::RealTime);
+  clock.NextFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(45));
+  double sinceFirst = clock.NextFrame();
+  EXPECT_GE(sinceFirst, 0.045);
+  while (sinceFirst + 1e-6 < 0.1) sinceFirst += clock.NextFrame();
+  EXPECT_NEAR(sinceFirst, 0.1, 1e-6);
 }
 
 TEST(FrameClockTest, FixedFramesAreOneStepWithoutWaiting) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/child_process.h"
+#include "app/game_copy.h"
 #include "flow/encryptor.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/temp_folder_fixture.h"
@@ -262,18 +263,13 @@ TEST_F(BadValuesProcessTest, ASaveTheGameCannotPlayIsRepairedWithOneWarningAndTh
 TEST_F(BadValuesProcessTest, ABrokenShippedLevelStopsTheStartWithItsFileAndFieldAndExitCode1) {
   // A game of its own next to a copy of the data, one stage file broken.
   const std::filesystem::path game = temp_ / "game";
-  std::filesystem::create_directories(game / "src");
-  const std::filesystem::path shipped = std::filesystem::path(TROOPTRAIL_PATH).parent_path().parent_path() / "data";
-  std::filesystem::copy(shipped, game / "data", std::filesystem::copy_options::recursive);
-  std::error_code linked;
-  std::filesystem::create_hard_link(TROOPTRAIL_PATH, game / "src" / "trooptrail", linked);
-  if (linked) std::filesystem::copy_file(TROOPTRAIL_PATH, game / "src" / "trooptrail");
+  const std::filesystem::path program = CopyOfGame(game);
   const std::filesystem::path stage = game / "data" / "levels" / "stages" / "first_soldier.json";
   std::string text = engine::DataFolder(stage.parent_path()).ReadAll("first_soldier.json").value();
   text.replace(text.find("\"Length\": 25"), 12, "\"Length\": 1e400");
   engine::DataFolder(stage.parent_path()).WriteAll("first_soldier.json", text);
 
-  ChildProcess run(game / "src" / "trooptrail",
+  ChildProcess run(program,
                    {"--headless", "--consent=agree", "--autoplay=1", "--data-dir=" + DataDir("broken").string()}, temp_);
 
   EXPECT_EQ(run.WaitForExit(kExitTimeout), 1);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/screen_plan.h"
+#include "app/game_copy.h"
 #include "app/virtual_display.h"
 #include "app/windowed_game.h"
 #include "flow/encryptor.h"
@@ -76,6 +77,21 @@ TextMatch CompareText(const engine::PixelImage& a, const engine::PixelImage& b, 
   }
   match.same = either ? static_cast<double>(both) / either : 0;
   return match;
+}
+
+// A windowed start checks the levels beside its first frames: a level the menu never loads, here
+// the last one listed, naming a stage with no file, still stops the game, named, with exit code 1.
+TEST_F(WindowPlayTest, ABrokenLevelStopsAWindowedStartWithItsFileAndExitCode1) {
+  const std::filesystem::path program = CopyOfGame(Folder("game"));
+  const std::filesystem::path level = temp_ / "game" / "data" / "levels" / "levels" / "level_15.json";
+  std::string text = engine::DataFolder(level.parent_path()).ReadAll("level_15.json").value();
+  text.replace(text.find("fork_in_the_road"), 16, "no_such_stage");
+  engine::DataFolder(level.parent_path()).WriteAll("level_15.json", text);
+
+  WindowedGame game(program, *display_, *xdotool_, Folder("broken"), kWindow, {"--consent=agree"});
+  const std::string error = level.string() + ": Stages[0] names a stage with no file";
+  EXPECT_TRUE(game.WaitForLog(error, 30s)) << game.process().Stderr();
+  EXPECT_EQ(game.Quit(), 1) << game.process().Stderr();
 }
 
 TEST_F(WindowPlayTest, APersonAgreesPlaysTheFirstLevelWinsItAndIsBackAtTheMenuOfLevel2WithItsCoins) {

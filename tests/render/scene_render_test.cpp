@@ -32,7 +32,7 @@ constexpr glm::vec3 kFloaterCentre{-3.5f, 1.2f, 2};
 
 // 8 x 4 texels: a white 4 x 4 block on the left for solid colours, a cyan one on the right.
 UiAtlas MakeAtlas() {
-  UiAtlas atlas{8, 4, std::vector<std::uint8_t>(8 * 4 * 4), 1};
+  UiAtlas atlas{8, 4, decltype(UiAtlas::rgba)(8 * 4 * 4), 1};
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 8; ++x) {
       const glm::u8vec4 texel = x < 4 ? glm::u8vec4(255) : kAtlasBlock;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/audio/mixer_backend.h"
+#include "platform/audio/mixer_library.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ void Audio::Open(Mode mode) {
     UseRecorder(false);
   }
 }
+
+void Audio::PrepareDevice() { StartLoadingMixer(); }
 
 void Audio::UseRecorder(bool keepRecords) {
   auto recorder = std::make_unique<RecordingBackend>(world_.time(), keepRecords);

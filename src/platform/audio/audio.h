@@ -26,6 +26,9 @@ class Audio final : public WorldSystem {
 
   // Called once at start-up. Opening again replaces the output; what played on the old one ends.
   void Open(Mode mode);
+  // Starts loading what opening the device needs, on a thread of its own, so that a later
+  // Open(Mode::Device) waits for less. Any thread, any time; once per process.
+  static void PrepareDevice();
   Output output() const { return output_; }
   // SDL's audio driver on a device ("dummy" after the fallback); empty otherwise.
   const std::string& driver() const { return driver_; }

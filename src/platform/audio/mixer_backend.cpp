@@ -1,7 +1,6 @@
 #include "platform/audio/mixer_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/format.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/log/log.h"
 
 namespace engine {
@@ -24,40 +24,40 @@ constexpr int kBufferSamples = 1024;
 // Owns the open SDL audio subsystem and mixer for the life of the backend.
 class MixerBackend final : public AudioBackend {
  public:
-  MixerBackend() { Mix_AllocateChannels(kChannels); }
+  explicit MixerBackend(const MixerLibrary& mix) : mix_(mix) { mix_.AllocateChannels(kChannels); }
   MixerBackend(const MixerBackend&) = delete;
   MixerBackend& operator=(const MixerBackend&) = delete;
 
   ~MixerBackend() override {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks_) mix_.FreeChunk(chunk.chunk);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Voice Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop, bool) override {
     int channel = 0;
-    while (channel < kChannels && Mix_Playing(channel)) ++channel;
+    while (channel < kChannels && mix_.Playing(channel)) ++channel;
     if (channel == kChannels) return {};
     // The volume is set first, so that the start is never heard at the channel's last volume.
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, ChunkOf(clip), loop ? -1 : 0) < 0) return {};
+    mix_.Volume(channel, MixVolume(volume));
+    if (mix_.PlayChannel(channel, ChunkOf(clip), loop ? -1 : 0) < 0) return {};
     const Voice voice{NextVoiceSerial(), channel};
     serials_[static_cast<std::size_t>(channel)] = voice.serial;
     return voice;
   }
 
   void SetVolume(Voice voice, float volume) override {
-    if (IsPlaying(voice)) Mix_Volume(voice.channel, MixVolume(volume));
+    if (IsPlaying(voice)) mix_.Volume(voice.channel, MixVolume(volume));
   }
 
   void Stop(Voice voice) override {
-    if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
+    if (IsPlaying(voice)) mix_.HaltChannel(voice.channel);
   }
 
   bool IsPlaying(Voice voice) const override {
     return voice && voice.channel >= 0 && voice.channel < kChannels &&
-           serials_[static_cast<std::size_t>(voice.channel)] == voice.serial && Mix_Playing(voice.channel);
+           serials_[static_cast<std::size_t>(voice.channel)] == voice.serial && mix_.Playing(voice.channel);
   }
 
  private:
@@ -81,19 +81,20 @@ class MixerBackend final : public AudioBackend {
     }
     // The chunk points into `pcm`, which stays put in its map node.
     Chunk& stored = chunks_.emplace(clip.get(), std::move(made)).first->second;
-    stored.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.pcm.data()),
+    stored.chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.pcm.data()),
                                      static_cast<Uint32>(stored.pcm.size() * sizeof(Sint16)));
     return stored.chunk;
   }
 
+  const MixerLibrary& mix_;
   std::unordered_map<const AudioClip*, Chunk> chunks_;
   std::array<std::uint64_t, kChannels> serials_{};
 };
 
-bool OpenMixer() {
+bool OpenMixer(const MixerLibrary& mix) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No allowed changes: SDL converts to the device, so clips stay in this one format.
-  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
+  if (mix.OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -101,11 +102,13 @@ bool OpenMixer() {
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& driver) {
-  if (!OpenMixer()) {
+  const MixerLibrary* mix = Mixer();
+  if (!mix) return nullptr;
+  if (!OpenMixer(*mix)) {
     log::Warning(Format("Audio device did not open ({0}); using SDL's dummy audio driver", SDL_GetError()));
     // Override, since the environment's SDL_AUDIODRIVER would otherwise win over a hint.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool opened = OpenMixer();
+    const bool opened = OpenMixer(*mix);
     const std::string error = SDL_GetError();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!opened) {
@@ -114,7 +117,7 @@ std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& driver) {
     }
   }
   driver = SDL_GetCurrentAudioDriver();
-  return std::make_unique<MixerBackend>();
+  return std::make_unique<MixerBackend>(*mix);
 }
 
 }  // namespace engine

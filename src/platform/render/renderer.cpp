@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <glm/common.hpp>
 
 #include "platform/core/game_object.h"
@@ -47,16 +48,12 @@ void Renderer::AttachWindow(Window& window) {
   window.ReleaseContext();
   window_ = &window;
   thread_ = std::make_unique<HandoffWorker>();
-  try {
-    thread_->Run([this] {
-      window_->MakeCurrent();
-      gpu_ = std::make_unique<gl::GpuRenderer>();
-    });
-  } catch (...) {
-    thread_.reset();
-    window_ = nullptr;
-    throw;
-  }
+}
+
+void Renderer::MakeGpu() {
+  if (gpu_) return;
+  window_->MakeCurrent();
+  gpu_ = std::make_unique<gl::GpuRenderer>();
 }
 
 gl::FrameInputs Renderer::GatheredFrame::inputs() const {
@@ -71,13 +68,21 @@ gl::FrameInputs Renderer::GatheredFrame::inputs() const {
 
 void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
 
+bool Renderer::FirstJobRunning() {
+  if (firstJobRunning_) firstJobRunning_ = thread_->Busy();
+  return firstJobRunning_;
+}
+
 void Renderer::Present() {
-  if (!thread_) return;
+  if (!thread_ || std::exchange(skippedGather_, false)) return;
+  firstJobRunning_ = !gpuPosted_;
+  gpuPosted_ = true;
   const int frame = gathering_;
   const bool draw = gathered_;
   gathering_ ^= 1;
   gathered_ = false;
   thread_->Post([this, frame, draw] {
+    MakeGpu();
     if (draw) drawCalls_ = gpu_->DrawFrame(frames_[frame].inputs());
     window_->Present();
   });
@@ -90,10 +95,14 @@ int Renderer::drawCalls() {
 
 std::optional<PixelImage> Renderer::CaptureWindow() {
   if (!thread_) return std::nullopt;
+  thread_->Wait();
+  firstJobRunning_ = false;
+  gpuPosted_ = true;
   Gather();
   std::optional<PixelImage> image;
   const GatheredFrame& frame = frames_[gathering_];
   thread_->Run([this, &frame, &image] {
+    MakeGpu();
     drawCalls_ = gpu_->DrawFrame(frame.inputs());
     image = gpu_->ReadWindow(frame.windowSize);
   });
@@ -102,6 +111,10 @@ std::optional<PixelImage> Renderer::CaptureWindow() {
 
 void Renderer::Gather() {
   if (!thread_) return;
+  if (FirstJobRunning()) {
+    skippedGather_ = true;
+    return;
+  }
   GatheredFrame& frame = frames_[gathering_];
   frame.batches.Clear();
   const Camera* camera = Camera::main();

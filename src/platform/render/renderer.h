@@ -51,15 +51,18 @@ class Renderer final : public WorldSystem {
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer() override;
 
-  // Takes the window's GL context from the calling thread to the renderer's own, makes the GL
-  // resources there and draws into the window from now on. The window must outlive this
-  // renderer. Once per renderer. Throws std::runtime_error when a shader does not build.
+  // Takes the window's GL context from the calling thread to the renderer's own and draws into
+  // the window from now on. The window must outlive this renderer. Once per renderer. The GL
+  // resources, tens of milliseconds of shader builds and uploads, are made on the renderer's
+  // thread in its first job, so the caller's frame does not wait for them; when a shader does
+  // not build, the next call that waits for that job (Present, CaptureWindow, drawCalls, a
+  // gather of changed interface pixels) throws std::runtime_error.
   void AttachWindow(Window& window);
   // Draws what the last draw phase gathered and shows it, on the renderer's thread; returns
   // once the frame before has been shown. Call once a frame after stepping the world, instead
-  // of the window's Present. Nothing without a window.
+  // of the window's Present. Nothing without a window, nor while the first frame's job runs.
   void Present();
-  bool hasWindow() const { return gpu_ != nullptr; }
+  bool hasWindow() const { return thread_ != nullptr; }
 
   float renderScale() const { return renderScale_; }
   // Clamped to [0.25, 1].
@@ -100,6 +103,11 @@ class Renderer final : public WorldSystem {
     gl::FrameInputs inputs() const;
   };
 
+  // On thread_, first in each of its jobs: makes the GL resources in the window's context once.
+  void MakeGpu();
+  // While the first frame's job, which makes the GL resources, is running, the frames after it
+  // are neither gathered nor shown: they would only wait for it, in the middle of the start-up.
+  bool FirstJobRunning();
   void Gather();
   void GatherUi(GatheredFrame& frame);
   void Collect(const Camera& camera, FrameBatches& batches);
@@ -122,6 +130,9 @@ class Renderer final : public WorldSystem {
   UiAtlas atlas_;
   const UiAtlas* atlasSource_ = nullptr;
   std::unique_ptr<HandoffWorker> thread_;  // with a window only
+  bool gpuPosted_ = false;        // a job that makes the GL resources has been handed over
+  bool firstJobRunning_ = false;  // that job, as last seen from the main thread
+  bool skippedGather_ = false;    // for that job, so the next Present shows nothing either
 };
 
 }  // namespace engine

@@ -36,6 +36,11 @@ void HandoffWorker::Wait() {
   if (failure) std::rethrow_exception(failure);
 }
 
+bool HandoffWorker::Busy() {
+  std::lock_guard lock(mutex_);
+  return busy_;
+}
+
 void HandoffWorker::Loop() {
   std::unique_lock lock(mutex_);
   while (true) {

@@ -30,6 +30,8 @@ class HandoffWorker {
     Post(std::move(job));
     Wait();
   }
+  // Whether a job is in hand, without waiting for it.
+  bool Busy();
 
  private:
   void Loop();

@@ -8,7 +8,7 @@ namespace engine {
 UiAtlasBuilder::UiAtlasBuilder(int width, int height, int maxHeight) : maxHeight_(maxHeight) {
   atlas_.width = width;
   atlas_.height = height;
-  atlas_.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  atlas_.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   atlas_.version = 1;
 }
 
@@ -27,7 +27,7 @@ std::optional<AtlasRect> UiAtlasBuilder::Allocate(int width, int height) {
     while (grown < bottom) grown *= 2;
     if (grown > maxHeight_) return std::nullopt;
     atlas_.height = grown;
-    atlas_.rgba.resize(static_cast<size_t>(atlas_.width) * static_cast<size_t>(grown) * 4, 0);
+    atlas_.rgba.resize(static_cast<size_t>(atlas_.width) * static_cast<size_t>(grown) * 4);
     ++atlas_.version;
   }
   const AtlasRect region{cursorX_ + kGutter, shelfY_ + kGutter, width, height};

@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/ui/zeroed_allocator.h"
+
 namespace engine {
 
 // The interface's pixels in one texture: procedural sprites and font glyphs side by side.
@@ -15,7 +17,8 @@ namespace engine {
 struct UiAtlas {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
+  // Blank until written: zero pixels, which cost nothing until touched.
+  std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> rgba;
   std::uint64_t version = 0;
 };
 

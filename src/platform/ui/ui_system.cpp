@@ -16,6 +16,9 @@ UiSystem::UiSystem(World& world) : world_(world), sprites_(atlas_), pictures_(at
 UiSystem::~UiSystem() { world_.hooks().Remove(hook_); }
 
 void UiSystem::Rebuild() {
+  // The first frame's draw phase, well after the start-up's first steps, and before any
+  // renderer reads the atlas.
+  sprites_.Finish();
   for (const Ref<WorldLabel>& label : labels_) {
     if (WorldLabel* live = label.Get(); live && live->isActiveAndEnabled()) live->Refresh();
   }

@@ -35,6 +35,7 @@ class UiSystem final : public WorldSystem {
   glm::vec2 screenSize() const { return glm::vec2(world_.system<Screen>().size()); }
 
   const UiDrawList& drawList() const { return drawList_; }
+  // The sprites' pixels are in it from the first Rebuild on.
   const UiAtlas& atlas() const { return atlas_.atlas(); }
   const SpriteSheet& sprites() const { return sprites_; }
   // Named pictures for Image::SetPicture; add them before the frames that show them.
