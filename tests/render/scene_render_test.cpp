@@ -11,6 +11,7 @@
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/mesh_detail.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/png_file.h"
@@ -237,6 +238,65 @@ TEST_F(SceneRenderTest, EveryCopyOfAShapeShowsWhereItIsInItsOwnColour) {
     EXPECT_EQ(wrong, 0);
     for (GameObject* copy : copies) world_.Destroy(*copy);
     world_.Step(1.0f / 60);
+  }
+}
+
+// A small sphere or capsule is drawn as only its part that can face the eye, turned towards the
+// eye per copy: from every side, scaled and turned any way, it must still show whole, each point
+// inside it covering its pixel.
+TEST_F(SceneRenderTest, SmallRoundShapesShowWholeFromEverySide) {
+  struct Case {
+    const char* name;
+    glm::vec3 eye;  // from the shape's centre
+    glm::vec3 scale;
+    glm::quat rotation;
+  };
+  const Case cases[] = {
+      {"from above and behind", {0, 8, -6}, glm::vec3(0.12f), glm::quat(1, 0, 0, 0)},
+      {"from below and behind", {0, -8, -6}, glm::vec3(0.12f), glm::quat(1, 0, 0, 0)},
+      {"level", {0, 0, -10}, glm::vec3(0.12f), glm::quat(1, 0, 0, 0)},
+      {"nearly straight down", {0.3f, 10, 0.2f}, glm::vec3(0.12f), glm::quat(1, 0, 0, 0)},
+      {"nearly straight up", {0.2f, -10, -0.3f}, glm::vec3(0.12f), glm::quat(1, 0, 0, 0)},
+      {"from the side, below", {7, -4, 5}, glm::vec3(0.12f), glm::quat(1, 0, 0, 0)},
+      {"stretched and tipped over", {0, 8, -6}, {0.16f, 0.1f, 0.12f}, AngleAxis(70, glm::normalize(glm::vec3(1, 0, 1)))},
+      {"mirrored", {-5, 6, -6}, {-0.12f, 0.12f, 0.12f}, AngleAxis(30, {0, 1, 0})},
+  };
+  // High and far from the rest of the scene, which then stays out of view.
+  constexpr glm::vec3 kCentre{0, 50, 100};
+  constexpr glm::vec4 kShape{1, 1, 1, 1};
+  camera_->backgroundColor = glm::vec4(0, 0, 0, 1);
+  ui_.quads.clear();
+
+  for (const Mesh mesh : {Mesh::Sphere, Mesh::Capsule}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "mesh " << static_cast<int>(mesh) << ", " << c.name);
+      GameObject& shape = AddMesh(world_, mesh, kCentre, c.scale, kShape);
+      shape.transform().SetRotation(c.rotation);
+      camera_->transform().SetPosition(kCentre + c.eye);
+      camera_->transform().SetRotation(LookRotation(-c.eye));
+      const glm::mat4 model = shape.transform().localToWorldMatrix();
+      ASSERT_EQ(MeshDetailChooser(camera_->projectionMatrix() * camera_->viewMatrix(), 960).For(mesh, model),
+                MeshDetail::Coarse);
+
+      const PixelImage image = DrawAndRead();
+      // Points inside the shape: around its centre, and for the capsule along its axis.
+      const float inner = 0.3f * std::min({std::abs(c.scale.x), c.scale.y, c.scale.z});
+      const Transform& eye = camera_->transform();
+      std::vector<glm::vec3> inside = {kCentre, kCentre + eye.right() * inner, kCentre - eye.right() * inner,
+                                       kCentre + eye.up() * inner, kCentre - eye.up() * inner};
+      if (mesh == Mesh::Capsule) {
+        const glm::vec3 axis(model[1]);
+        // Within the round ends, which reach one unit each way.
+        inside.push_back(kCentre + axis * 0.8f);
+        inside.push_back(kCentre - axis * 0.8f);
+      }
+      for (const glm::vec3& point : inside) {
+        const glm::ivec2 pixel = PixelOf(point);
+        EXPECT_GT(image.Pixel(pixel.x, pixel.y).r, 40) << "nothing drawn at " << pixel.x << ", " << pixel.y;
+      }
+      world_.Destroy(shape);
+      world_.Step(1.0f / 60);
+    }
   }
 }
 

@@ -117,6 +117,7 @@ MeshGeometry Box() {
   constexpr glm::vec3 kCorners[] = {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}};
   MeshGeometry mesh;
   mesh.flat = true;
+  mesh.turn = MeshTurn::MirroredBox;
   for (const glm::vec3 signs : kCorners) mesh.vertices.push_back({signs * 0.5f, glm::normalize(signs)});
   // Ring corners 2, 4 and 6 are the faces' own, across from the corner: +Z, +X and +Y.
   for (int own = 2; own <= 6; own += 2) {
@@ -127,6 +128,98 @@ MeshGeometry Box() {
     AddTriangle(mesh, 0, before, own);
     AddTriangle(mesh, after, 0, own);
   }
+  return mesh;
+}
+
+// The outward direction at a longitude round from +X towards +Z and a latitude up from the equator.
+glm::vec3 SphereDirection(float longitude, float latitude) {
+  return {std::cos(latitude) * std::cos(longitude), std::sin(latitude), std::cos(latitude) * std::sin(longitude)};
+}
+
+// A sphere shows the eye no more than the half around its point nearest the eye, so a small one
+// is that half alone, turned per copy to face the eye (see the mesh pass's vertex shader): its
+// rim of eight then lies on the outline, and the few pixels inside are shaded from a ring of four
+// halfway to the pole. Sixteen triangles where the whole sphere has 24 facing the eye and 24 more
+// turned away.
+MeshGeometry FacingHalfSphere() {
+  constexpr int kRim = 8;
+  constexpr int kRing = kRim / 2;
+  MeshGeometry mesh;
+  mesh.turn = MeshTurn::HalfSphere;
+  const auto add = [&mesh](float longitude, float latitude) {
+    const glm::vec3 normal = SphereDirection(longitude, latitude);
+    mesh.vertices.push_back({normal * 0.5f, normal});
+  };
+  for (int j = 0; j < kRim; ++j) add(glm::two_pi<float>() * static_cast<float>(j) / kRim, 0);
+  for (int k = 0; k < kRing; ++k) add(glm::two_pi<float>() * static_cast<float>(k) / kRing, glm::quarter_pi<float>());
+  mesh.vertices.push_back({glm::vec3(0, 0.5f, 0), glm::vec3(0, 1, 0)});
+  const int pole = kRim + kRing;
+  const auto rim = [](int j) { return (j + kRim) % kRim; };
+  const auto ring = [](int k) { return kRim + k % kRing; };
+  // Ring corner k stands above rim corner 2k; all turn clockwise seen from outside, as the lathe's.
+  for (int k = 0; k < kRing; ++k) {
+    AddTriangle(mesh, rim(2 * k - 1), ring(k), rim(2 * k));
+    AddTriangle(mesh, rim(2 * k), ring(k), rim(2 * k + 1));
+    AddTriangle(mesh, rim(2 * k + 1), ring(k), ring(k + 1));
+    AddTriangle(mesh, ring(k), pole, ring(k + 1));
+  }
+  return mesh;
+}
+
+// Joins two rings of corners listed by angle, the lower first, turned as the lathe's; a ring of
+// one corner is a pole, and a closed ring lists its first corner again at the end.
+void JoinRings(MeshGeometry& mesh, const std::vector<int>& lower, const std::vector<int>& upper) {
+  if (upper.size() == 1) {
+    for (size_t j = 0; j + 1 < lower.size(); ++j) AddTriangle(mesh, lower[j], upper[0], lower[j + 1]);
+  } else if (lower.size() == 1) {
+    for (size_t j = 0; j + 1 < upper.size(); ++j) AddTriangle(mesh, lower[0], upper[j], upper[j + 1]);
+  } else {
+    for (size_t j = 0; j + 1 < lower.size(); ++j) {
+      AddTriangle(mesh, lower[j], upper[j], upper[j + 1]);
+      AddTriangle(mesh, lower[j], upper[j + 1], lower[j + 1]);
+    }
+  }
+}
+
+// A small capsule seen from above its middle shows no more than its upper end and the half of
+// the rest towards the eye, so it is that alone, swung about its axis per copy towards the eye
+// and turned upside down for an eye below (see the mesh pass's vertex shader): the sides of the
+// half then lie on the outline. Eight sides as the coarse capsule, 44 triangles instead of 64,
+// all those left out turned away from the eye.
+MeshGeometry FacingHalfCapsule() {
+  constexpr int kSides = 8;
+  MeshGeometry mesh;
+  mesh.turn = MeshTurn::HalfCapsule;
+  // Corners `from` to `to` sides round from +X at a latitude of the end around centreY.
+  const auto ring = [&mesh](int from, int to, float latitude, float centreY) {
+    std::vector<int> corners;
+    for (int j = from; j <= to; ++j) {
+      const glm::vec3 normal = SphereDirection(glm::two_pi<float>() * static_cast<float>(j) / kSides, latitude);
+      corners.push_back(static_cast<int>(mesh.vertices.size()));
+      mesh.vertices.push_back({normal * 0.5f + glm::vec3(0, centreY, 0), normal});
+    }
+    return corners;
+  };
+  const float half = glm::half_pi<float>();
+  const float quarter = glm::quarter_pi<float>();
+  // The lower half towards +X, from a quarter turn one way round to a quarter turn the other.
+  const std::vector<int> lowerPole = ring(0, 0, -half, -0.5f);
+  const std::vector<int> lowerRing = ring(-kSides / 4, kSides / 4, -quarter, -0.5f);
+  const std::vector<int> lowerEquator = ring(-kSides / 4, kSides / 4, 0, -0.5f);
+  // The upper end whole.
+  std::vector<int> upperEquator = ring(0, kSides - 1, 0, 0.5f);
+  std::vector<int> upperRing = ring(0, kSides - 1, quarter, 0.5f);
+  const std::vector<int> upperPole = ring(0, 0, half, 0.5f);
+  std::vector<int> upperEquatorAhead;
+  for (int j = -kSides / 4; j <= kSides / 4; ++j) upperEquatorAhead.push_back(upperEquator[(j + kSides) % kSides]);
+  upperEquator.push_back(upperEquator.front());
+  upperRing.push_back(upperRing.front());
+
+  JoinRings(mesh, lowerPole, lowerRing);
+  JoinRings(mesh, lowerRing, lowerEquator);
+  JoinRings(mesh, lowerEquator, upperEquatorAhead);
+  JoinRings(mesh, upperEquator, upperRing);
+  JoinRings(mesh, upperRing, upperPole);
   return mesh;
 }
 
@@ -182,8 +275,8 @@ MeshGeometry BuildMeshGeometry(Mesh mesh, MeshDetail detail) {
   const Tessellation& t = detail == MeshDetail::Coarse ? kCoarse : kFine;
   switch (mesh) {
     case Mesh::Box: return Box();
-    case Mesh::Sphere: return Sphere(t);
-    case Mesh::Capsule: return Capsule(t);
+    case Mesh::Sphere: return detail == MeshDetail::Coarse ? FacingHalfSphere() : Sphere(t);
+    case Mesh::Capsule: return detail == MeshDetail::Coarse ? FacingHalfCapsule() : Capsule(t);
     case Mesh::Cylinder: return Cylinder(t);
     case Mesh::Cone: return Cone(t);
     case Mesh::Plane: return Plane();

@@ -19,6 +19,14 @@ struct MeshVertex {
   glm::vec3 normal;
 };
 
+// How the vertex shader places a shape's corners per copy, for a shape that holds only what
+// can face an eye: the box's three faces around a corner mirrored onto its corner nearest the
+// eye; the half of a sphere around +Y turned with +Y towards the eye; the half of a capsule
+// towards +X (and its upper end whole) swung about Y towards the eye, upside down for an eye
+// below its middle.
+enum class MeshTurn : std::uint8_t { None, MirroredBox, HalfSphere, HalfCapsule };
+inline constexpr int kMeshTurnCount = 4;
+
 // Triangles listed so that cross(b - a, c - a) points out of the shape: clockwise when seen
 // from outside in this left-handed world.
 struct MeshGeometry {
@@ -26,6 +34,7 @@ struct MeshGeometry {
   std::vector<std::uint16_t> indices;
   // Flat: each triangle takes the normal of its last corner, so faces can share corners.
   bool flat = false;
+  MeshTurn turn = MeshTurn::None;
 };
 
 // How finely a round shape is divided. Coarse is for copies a few dozen pixels across, where

@@ -13,7 +13,8 @@ namespace {
 
 // Culling keeps clockwise faces, so every triangle must turn clockwise seen from outside, and
 // lighting needs normals of unit length pointing out; at every detail, since a copy may switch
-// between them from one frame to the next.
+// between them from one frame to the next. A half sphere fills the half of its bounds above its
+// middle.
 TEST(Mesh, EveryShapeIsClosedOutwardsAndFillsItsBoundsAtEveryDetail) {
   for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
     const Mesh mesh = static_cast<Mesh>(shape / kMeshDetailCount);
@@ -33,7 +34,9 @@ TEST(Mesh, EveryShapeIsClosedOutwardsAndFillsItsBoundsAtEveryDetail) {
       high = glm::max(high, vertex.position);
     }
     EXPECT_LE(glm::distance(high, MeshHalfExtents(mesh)), 1e-5f) << glm::to_string(high);
-    EXPECT_LE(glm::distance(low, -MeshHalfExtents(mesh)), 1e-5f) << glm::to_string(low);
+    const glm::vec3 lowest = geometry.turn == MeshTurn::HalfSphere ? MeshHalfExtents(mesh) * glm::vec3(-1, 0, -1)
+                                                                  : -MeshHalfExtents(mesh);
+    EXPECT_LE(glm::distance(low, lowest), 1e-5f) << glm::to_string(low);
 
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
       ASSERT_LT(std::max({geometry.indices[i], geometry.indices[i + 1], geometry.indices[i + 2]}),

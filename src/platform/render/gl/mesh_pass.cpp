@@ -9,9 +9,8 @@
 namespace engine::gl {
 namespace {
 
-// Preceded by the version and a definition of SHADING: smooth across each triangle for round
-// shapes; flat (the last corner's) for the box, whose three faces around a corner are mirrored
-// per copy onto its corner nearest the eye.
+// Preceded by the version, a definition of SHADING (smooth across each triangle for round
+// shapes, flat, the last corner's, for the box) and one of the shape's MeshTurn, if any.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -45,6 +44,25 @@ void main() {
   vec3 local = side * corner;
   // Only a face's own corner lights it: the one axis it shares with the nearest corner.
   vec3 localNormal = side * step(vec3(0.0), corner);
+#elif defined(HALF_SPHERE) || defined(HALF_CAPSULE)
+  // The eye in the copy's own space, where the model's inverse, the cofactors over the
+  // determinant, takes it: under any scale what faces it there faces it in the world. Leaving
+  // out the determinant's sign, a mirrored copy shows the half that its mirror turns towards
+  // the eye, as the whole shape would.
+  vec3 toEye = (eye - model[3].xyz) * normals;
+#ifdef HALF_SPHERE
+  vec3 forward = dot(toEye, toEye) > 0.0 ? normalize(toEye) : vec3(0.0, 1.0, 0.0);
+  vec3 across = normalize(cross(forward, abs(forward.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+  mat3 turn = mat3(across, forward, cross(across, forward));
+#else
+  vec2 ahead = dot(toEye.xz, toEye.xz) > 0.0 ? normalize(toEye.xz) : vec2(1.0, 0.0);
+  // Upside down, a half turn about X, which keeps the half towards +X.
+  mat3 flip = toEye.y < 0.0 ? mat3(1.0, 0.0, 0.0, 0.0, -1.0, 0.0, 0.0, 0.0, -1.0) : mat3(1.0);
+  mat3 turn = mat3(vec3(ahead.x, 0.0, ahead.y), vec3(0.0, 1.0, 0.0), vec3(-ahead.y, 0.0, ahead.x)) * flip;
+#endif
+  // Rotations, so the triangles keep their turn.
+  vec3 local = turn * position;
+  vec3 localNormal = turn * normal;
 #else
   vec3 local = position;
   vec3 localNormal = normal;
@@ -61,9 +79,11 @@ out vec4 fragment;
 void main() { fragment = vec4(litColor, 1.0); }
 )";
 
-std::string WithShading(const char* source, bool flat) {
-  return std::string("#version 330 core\n") + (flat ? "#define BOX\n#define SHADING flat\n" : "#define SHADING smooth\n") +
-         source;
+std::string WithShading(const char* source, MeshTurn turn) {
+  static constexpr const char* kTurnDefines[kMeshTurnCount] = {"", "#define BOX\n", "#define HALF_SPHERE\n",
+                                                               "#define HALF_CAPSULE\n"};
+  return std::string("#version 330 core\n") + kTurnDefines[static_cast<int>(turn)] +
+         (turn == MeshTurn::MirroredBox ? "#define SHADING flat\n" : "#define SHADING smooth\n") + source;
 }
 
 constexpr int kTrianglesPerFlush = 49152;
@@ -83,8 +103,8 @@ struct BatchVertex {
 
 }  // namespace
 
-MeshPass::Shading::Shading(bool flat)
-    : program(WithShading(kVertexShader, flat).c_str(), WithShading(kFragmentShader, flat).c_str()),
+MeshPass::Shading::Shading(MeshTurn turn)
+    : program(WithShading(kVertexShader, turn).c_str(), WithShading(kFragmentShader, turn).c_str()),
       viewProjection(program.Uniform("viewProjection")),
       eye(program.Uniform("eye")),
       toLight(program.Uniform("toLight")),
@@ -96,7 +116,9 @@ MeshPass::Shading::Shading(bool flat)
   Program::Set(program.Uniform("copies"), kCopiesUnit);
 }
 
-MeshPass::MeshPass() : shadings_{Shading(false), Shading(true)} {
+MeshPass::MeshPass()
+    : shadings_{Shading(MeshTurn::None), Shading(MeshTurn::MirroredBox), Shading(MeshTurn::HalfSphere),
+                Shading(MeshTurn::HalfCapsule)} {
   std::vector<BatchVertex> vertices;
   std::vector<std::uint16_t> indices;
   for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
@@ -106,7 +128,7 @@ MeshPass::MeshPass() : shadings_{Shading(false), Shading(true)} {
     const int corners = static_cast<int>(geometry.vertices.size());
     mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
     mesh.copiesPerBatch = std::max(kCornersPerBatch / corners, 1);
-    mesh.flat = geometry.flat;
+    mesh.turn = geometry.turn;
 
     vertices.clear();
     indices.clear();
@@ -175,8 +197,8 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
   glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, copies_.id());
   glActiveTexture(GL_TEXTURE0);
   int calls = 0;
-  for (const bool flat : {false, true}) {
-    const Shading& shading = shadings_[flat ? 1 : 0];
+  for (int turn = 0; turn < kMeshTurnCount; ++turn) {
+    const Shading& shading = shadings_[turn];
     shading.program.Use();
     Program::Set(shading.viewProjection, view.viewProjection);
     Program::Set(shading.eye, view.eye);
@@ -186,7 +208,7 @@ int MeshPass::Draw(const SceneView& view, glm::ivec2 sceneSize, const Light& lig
     for (int shape = 0; shape < kMeshCount * kMeshDetailCount; ++shape) {
       const Group group = groups_[shape / kMeshDetailCount][shape % kMeshDetailCount];
       const GpuMesh& mesh = meshes_[shape / kMeshDetailCount][shape % kMeshDetailCount];
-      if (mesh.flat == flat) calls += DrawGroup(shading, mesh, group);
+      if (mesh.turn == static_cast<MeshTurn>(turn)) calls += DrawGroup(shading, mesh, group);
     }
   }
   glBindVertexArray(0);

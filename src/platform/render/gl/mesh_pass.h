@@ -31,7 +31,7 @@ class MeshPass {
     Buffer indices;
     GLsizei indexCount = 0;  // of one copy
     int copiesPerBatch = 1;  // copies of the shape, one after another, in the buffers
-    bool flat = false;
+    MeshTurn turn = MeshTurn::None;
   };
   // Where one shape and detail's copies lie in ordered_.
   struct Group {
@@ -39,9 +39,9 @@ class MeshPass {
     int count = 0;
   };
 
-  // The shaders for round shapes, smooth, or the box, flat.
+  // The shaders for each MeshTurn: round shapes smooth, the box flat.
   struct Shading {
-    explicit Shading(bool flat);
+    explicit Shading(MeshTurn turn);
     Program program;
     GLint viewProjection;
     GLint eye;
@@ -57,7 +57,7 @@ class MeshPass {
 
   int DrawGroup(const Shading& shading, const GpuMesh& mesh, Group group);
 
-  std::array<Shading, 2> shadings_;
+  std::array<Shading, kMeshTurnCount> shadings_;
   std::array<std::array<GpuMesh, kMeshDetailCount>, kMeshCount> meshes_;
   // This frame's copies sorted by shape and detail; only grows, so steady frames allocate nothing.
   std::vector<MeshInstance> ordered_;
