@@ -4,7 +4,9 @@
 
 namespace tt::stickman {
 
-// Bones of the stickman rig, as paths below its animator (the "Visual" object).
+// Bones of the stickman rig, as the skeleton and its clips name them: paths below the animator
+// (the "Visual" object). Only a figure posing its bones has objects at all of them; a drawn one
+// has "Head", "Chest" and "Hand" directly below its Visual.
 inline constexpr const char* kRig = "Rig";  // at the hips
 inline constexpr const char* kLegL = "Rig/LegL";
 inline constexpr const char* kLegR = "Rig/LegR";

@@ -29,7 +29,7 @@ void Rigidbody::NoteWakeMemory(WakeHints& hints) const {
 
 void Rigidbody::OnEnable() {
   Physics& physics = world().system<Physics>();
-  if (!body_) body_ = std::make_unique<BulletBody>(physics, gameObject(), this);
+  PrepareAhead();  // the body, unless a pool made it with the copy
   physics.Register(*body_);
   // The colliders that were static until now move into this body, each joining rebuilds it.
   // One still waking on this object joins in a moment and builds it then; should a callback

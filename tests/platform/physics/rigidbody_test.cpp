@@ -8,8 +8,14 @@ namespace {
 
 class Bodies : public PhysicsTest {
  protected:
-  // A 20 x 20 floor whose top is at y = 0.
-  void Ground(int layer = kGround) { AddBox(Object("ground", {0, -0.5f, 0}, layer), {20, 1, 20}); }
+  // A 20 x 20 floor whose top is at y = 0, in the fixture's world or in a case's own.
+  static void Ground(World& in, int layer) {
+    GameObject& ground = in.CreateGameObject("ground");
+    ground.SetLayer(layer);
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+  }
+  void Ground(int layer = kGround) { Ground(world, layer); }
 
   Rigidbody& DynamicBox(glm::vec3 position, int layer = 0) {
     GameObject& object = Object("crate", position, layer);
@@ -28,10 +34,7 @@ TEST_F(Bodies, ADynamicBoxFallsOntoStaticGroundAndRestsUnlessTheirLayersIgnoreEa
     SCOPED_TRACE(c.ignored ? "ignored" : "colliding");
     World local;
     local.system<Physics>().IgnoreLayerCollision(0, kGround, c.ignored);
-    GameObject& ground = local.CreateGameObject("ground");
-    ground.SetLayer(kGround);
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+    Ground(local, kGround);
     GameObject& crate = local.CreateGameObject("crate");
     crate.transform().SetPosition({0, 3, 0});
     crate.AddComponent<BoxCollider>();
@@ -175,9 +178,7 @@ TEST_F(Bodies, FreezeRotationKeepsATiltedBoxFromTipping) {
   for (bool frozen : {false, true}) {
     SCOPED_TRACE(frozen ? "frozen" : "free");
     World local;
-    GameObject& ground = local.CreateGameObject("ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+    Ground(local, 0);
     GameObject& crate = local.CreateGameObject("crate");
     crate.transform().SetPosition({0, 1.5f, 0});
     const glm::quat tilt = glm::angleAxis(glm::radians(30.0f), kForward);
@@ -265,9 +266,7 @@ TEST_F(Bodies, ABodyWokenAheadOfItsColliderCarriesItOrFallsWithout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World local;
-    GameObject& ground = local.CreateGameObject("ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+    Ground(local, 0);
     GameObject& crate = local.CreateGameObject("crate");
     crate.transform().SetPosition({0, 3, 0});
     crate.SetActive(false);
